@@ -1,0 +1,19 @@
+# toruga_add_test(NAME SOURCES... [LIBS libs...] [LABELS labels...] [SERIAL])
+# One GoogleTest executable; each test case becomes a CTest test. Under the
+# Windows toolchain the tests run through the Wine wrapper (the emulator).
+function(toruga_add_test name)
+  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  set(props "")
+  if(T_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
+  endif()
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES TIMEOUT 120 ${props})
+endfunction()

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the portable code natively under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows build
+# under Wine on a virtual display. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$PWD
+tools/install-deps.sh
+
+jobs=$(nproc)
+cmake -S . -B build/native -G Ninja -DTORUGA_NATIVE=ON -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
+cmake --build build/native -j "$jobs"
+cmake -S . -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$jobs"
+
+source tools/virtual-display.sh
+start_virtual_display
+cleanup() {
+  WINEPREFIX="$root/build/wineprefix" wineserver -k 2>/dev/null || true
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+status=0
+echo "== portable tests (native, sanitizers)"
+ctest --test-dir build/native --output-on-failure -j "$jobs" || status=1
+echo "== Windows tests (Wine)"
+ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+exit $status

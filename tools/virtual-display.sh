@@ -1,0 +1,13 @@
+# Sourced: starts Xvfb on a free display (1024 x 768) and exports DISPLAY.
+# VIRTUAL_DISPLAY_PID names the server so the caller can stop it.
+start_virtual_display() {
+  local fifo
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 </dev/null &
+  VIRTUAL_DISPLAY_PID=$!
+  local number
+  read -r number <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=":$number"
+}
