@@ -1,8 +1,11 @@
-# toruga_add_test(NAME SOURCES... [LIBS libs...] [LABELS labels...] [SERIAL])
+# toruga_add_test(NAME SOURCES... [LIBS libs...] [LABELS labels...]
+#                 [LOCKS resources...] [SERIAL])
 # One GoogleTest executable; each test case becomes a CTest test. Under the
 # Windows toolchain the tests run through the Wine wrapper (the emulator).
+# LOCKS names shared state (the game's registry key, the foreground window)
+# that tests of different executables must not touch at the same time.
 function(toruga_add_test name)
-  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   set(props "")
@@ -11,6 +14,9 @@ function(toruga_add_test name)
   endif()
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  if(T_LOCKS)
+    list(APPEND props RESOURCE_LOCK "${T_LOCKS}")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
