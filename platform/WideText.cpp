@@ -1,0 +1,61 @@
+#include "platform/WideText.h"
+
+#include <type_traits>
+
+namespace {
+
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// Through the unsigned type, so that a negative 32-bit wchar_t turns into a
+// value beyond U+10FFFF instead of a small code point.
+char32_t Unit(wchar_t character) {
+  return static_cast<char32_t>(static_cast<std::make_unsigned_t<wchar_t>>(character));
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+  auto byte = [&out](char32_t value) { out.push_back(static_cast<char>(value)); };
+  if (codePoint < 0x80) {
+    byte(codePoint);
+  } else if (codePoint < 0x800) {
+    byte(0xC0 | (codePoint >> 6));
+    byte(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    byte(0xE0 | (codePoint >> 12));
+    byte(0x80 | ((codePoint >> 6) & 0x3F));
+    byte(0x80 | (codePoint & 0x3F));
+  } else {
+    byte(0xF0 | (codePoint >> 18));
+    byte(0x80 | ((codePoint >> 12) & 0x3F));
+    byte(0x80 | ((codePoint >> 6) & 0x3F));
+    byte(0x80 | (codePoint & 0x3F));
+  }
+}
+
+}  // namespace
+
+char32_t DecodeCodePoint(std::wstring_view text, std::size_t& index) {
+  const char32_t unit = Unit(text[index++]);
+  if (IsHighSurrogate(unit) && index < text.size()) {
+    const char32_t next = Unit(text[index]);
+    if (IsLowSurrogate(next)) {
+      ++index;
+      return 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+    }
+  }
+  return unit;
+}
+
+std::string ToUtf8(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t index = 0; index < text.size();) {
+    const char32_t codePoint = DecodeCodePoint(text, index);
+    const bool encodable = !IsSurrogate(codePoint) && codePoint <= kLastCodePoint;
+    AppendUtf8(out, encodable ? codePoint : kReplacementCharacter);
+  }
+  return out;
+}

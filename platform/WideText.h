@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// wchar_t holds UTF-16 units on Windows and whole code points elsewhere; these
+// helpers read a wide text as code points on both.
+
+inline bool IsSurrogate(char32_t codePoint) {
+  return codePoint >= 0xD800 && codePoint <= 0xDFFF;
+}
+
+// Returns the code point that starts at text[index] and moves index past it.
+// A surrogate pair gives one code point; a lone surrogate is returned as it is,
+// so each caller decides how to treat it.
+char32_t DecodeCodePoint(std::wstring_view text, std::size_t& index);
+
+// Lone surrogates and values beyond U+10FFFF become U+FFFD.
+std::string ToUtf8(std::wstring_view text);

@@ -1,0 +1,39 @@
+#include "save/SaveFile.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/Exceptions.h"
+#include "platform/MessageText.h"
+#include "save/ByteOrder.h"
+#include "save/SaveLayout.h"
+
+void SaveFile::Open(std::unique_ptr<TStream> stream, std::wstring_view path) {
+  if (stream->Size() < kSaveFileMinimumSize) {
+    stream.reset();
+    ThrowFormatted<EFOpenError>(L"ﾌｧｲﾙ %s はセーブデータとして短すぎます", path);
+  }
+  stream_ = std::move(stream);
+}
+
+void SaveFile::Seek(std::int32_t offset) { OpenStream().Seek(offset); }
+
+std::uint16_t SaveFile::ReadWord() {
+  std::array<std::uint8_t, 2> bytes{};
+  if (OpenStream().Read(bytes.data(), bytes.size()) != bytes.size()) {
+    throw EReadError(L"セーブデータの読み込みに失敗しました");
+  }
+  return FromLittleEndian(bytes.data());
+}
+
+void SaveFile::WriteWord(std::uint16_t word) {
+  const std::array<std::uint8_t, 2> bytes = ToLittleEndian(word);
+  if (OpenStream().Write(bytes.data(), bytes.size()) != bytes.size()) {
+    throw EWriteError(L"セーブデータへの書き込みに失敗しました");
+  }
+}
+
+TStream& SaveFile::OpenStream() {
+  if (!stream_) throw Exception(L"セーブデータが開かれていません");
+  return *stream_;
+}

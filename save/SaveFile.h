@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/Stream.h"
+
+// The one save file a run edits. Every read and write moves exactly one word
+// straight to the stream: no buffering, no copy of the contents.
+class SaveFile {
+ public:
+  // Takes the opened stream. A stream too short to hold every word the editor
+  // uses is released at once, untouched, and refused with EFOpenError naming
+  // the path; nothing is opened then.
+  void Open(std::unique_ptr<TStream> stream, std::wstring_view path);
+  bool IsOpen() const { return stream_ != nullptr; }
+
+  // Each of these throws Exception when no file is open. A word that does not
+  // move both of its bytes throws EReadError or EWriteError; what already
+  // reached the file stays there.
+  void Seek(std::int32_t offset);
+  std::uint16_t ReadWord();
+  void WriteWord(std::uint16_t word);
+
+ private:
+  TStream& OpenStream();
+
+  std::unique_ptr<TStream> stream_;
+};
