@@ -1,0 +1,52 @@
+#include "platform/testing/TemporaryFolder.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+TemporaryFolder::TemporaryFolder() {
+  wchar_t temp[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+  const std::wstring base =
+      std::wstring(temp, length) + L"トルガ試験-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+  for (int attempt = 0;; ++attempt) {
+    path_ = base + std::to_wstring(attempt);
+    if (CreateDirectoryW(path_.c_str(), nullptr)) return;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) {
+      ADD_FAILURE() << "cannot create a temporary folder, error " << GetLastError();
+      return;
+    }
+  }
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code error;
+  std::filesystem::remove_all(std::filesystem::path(path_), error);
+  if (error) ADD_FAILURE() << "temporary folder left behind: " << error.message();
+}
+
+std::wstring TemporaryFolder::PathOf(std::wstring_view name) const {
+  return path_ + L"\\" + std::wstring(name);
+}
+
+Bytes ReadWholeFile(const std::wstring& path) {
+  std::ifstream file(std::filesystem::path(path), std::ios::binary);
+  if (!file) ADD_FAILURE() << "cannot read back a test file";
+  return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void WriteWholeFile(const std::wstring& path, const Bytes& bytes) {
+  std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!file) ADD_FAILURE() << "cannot write a test file";
+}
+
+Bytes PatternBytes(std::size_t count) {
+  Bytes bytes(count);
+  for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(i % 251);
+  return bytes;
+}

@@ -1,0 +1,9 @@
+#include "save/SaveFileOpening.h"
+
+#include <memory>
+
+#include "platform/TFileStream.h"
+
+void OpenSaveFile(SaveFile& file, const std::wstring& path) {
+  file.Open(std::make_unique<TFileStream>(path), path);
+}

@@ -1,0 +1,117 @@
+#include "save/SaveFileOpening.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "platform/Exceptions.h"
+#include "platform/TestFailure.h"
+#include "platform/testing/OtherProcess.h"
+#include "platform/testing/TemporaryFolder.h"
+
+namespace {
+
+// The word of character 49's level ends the highest position the editor uses.
+constexpr std::size_t kShortestSaveFile = 272394;
+
+class SaveFileOpeningTest : public ::testing::Test {
+ protected:
+  TemporaryFolder folder_;
+  std::wstring path_ = folder_.PathOf(L"雷鳴城S1.QRM");
+};
+
+TEST_F(SaveFileOpeningTest, WordsLandLowByteFirstAtTheirOffsetsAndNowhereElse) {
+  Bytes expected = PatternBytes(kShortestSaveFile);
+  WriteWholeFile(path_, expected);
+  {
+    SaveFile file;
+    OpenSaveFile(file, path_);
+    ASSERT_TRUE(file.IsOpen());
+    file.Seek(271260);
+    file.WriteWord(0x1234);
+    file.Seek(1310);
+    file.WriteWord(0x00FF);
+    file.Seek(272392);
+    file.WriteWord(0xBEEF);
+  }
+  expected[271260] = 0x34;
+  expected[271261] = 0x12;
+  expected[1310] = 0xFF;
+  expected[1311] = 0x00;
+  expected[272392] = 0xEF;
+  expected[272393] = 0xBE;
+  EXPECT_EQ(ReadWholeFile(path_), expected);
+}
+
+TEST_F(SaveFileOpeningTest, ReadsWordsLowByteFirst) {
+  Bytes contents = PatternBytes(kShortestSaveFile);
+  contents[270006] = 0xFF;
+  contents[270007] = 0xFF;
+  contents[1310] = 0x34;
+  contents[1311] = 0x12;
+  contents[272392] = 0x01;
+  contents[272393] = 0x80;
+  WriteWholeFile(path_, contents);
+  SaveFile file;
+  OpenSaveFile(file, path_);
+  file.Seek(270006);
+  EXPECT_EQ(file.ReadWord(), 0xFFFF);
+  file.Seek(272392);
+  EXPECT_EQ(file.ReadWord(), 0x8001);
+  file.Seek(1310);
+  EXPECT_EQ(file.ReadWord(), 0x1234);
+}
+
+TEST_F(SaveFileOpeningTest, ReadAtTheEndFailsAndChangesNothing) {
+  const Bytes contents = PatternBytes(kShortestSaveFile);
+  WriteWholeFile(path_, contents);
+  {
+    SaveFile file;
+    OpenSaveFile(file, path_);
+    file.Seek(272393);
+    EXPECT_THROW(file.ReadWord(), EReadError);
+    file.Seek(272394);
+    EXPECT_THROW(file.ReadWord(), EReadError);
+  }
+  EXPECT_EQ(ReadWholeFile(path_), contents);
+}
+
+class SaveFileOpeningShortTest : public SaveFileOpeningTest,
+                                 public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(SaveFileOpeningShortTest, FailsNamingThePathAndLeavesTheFileAsItWas) {
+  const Bytes contents = PatternBytes(GetParam());
+  WriteWholeFile(path_, contents);
+  SaveFile file;
+  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(file, path_); }),
+            L"ﾌｧｲﾙ " + path_ + L" はセーブデータとして短すぎます");
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_TRUE(AnotherProcessCanRead(path_)) << "the refused file is still held open";
+  EXPECT_EQ(ReadWholeFile(path_), contents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SaveFileOpeningShortTest,
+                         ::testing::Values(std::size_t{0}, std::size_t{2}, kShortestSaveFile - 1));
+
+TEST_F(SaveFileOpeningTest, MissingFileFailsNamingTheWholePath) {
+  SaveFile file;
+  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(file, path_); }),
+            L"ﾌｧｲﾙ " + path_ + L" は開けません");
+  EXPECT_FALSE(file.IsOpen());
+}
+
+TEST_F(SaveFileOpeningTest, NoOtherProgramCanOpenTheSaveFileWhileItIsOpen) {
+  WriteWholeFile(path_, PatternBytes(kShortestSaveFile));
+  std::optional<SaveFile> file(std::in_place);
+  OpenSaveFile(*file, path_);
+  EXPECT_FALSE(AnotherProcessCanRead(path_));
+  SaveFile second;
+  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(second, path_); }),
+            L"ﾌｧｲﾙ " + path_ + L" は開けません");
+  file.reset();
+  EXPECT_TRUE(AnotherProcessCanRead(path_));
+}
+
+}  // namespace
