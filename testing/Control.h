@@ -1,0 +1,46 @@
+#pragma once
+
+// For the end-to-end tests: one window of the running editor, acted on and
+// read from outside as a user would see it.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Control {
+ public:
+  Control(HWND window, HANDLE editorProcess) : window_(window), process_(editorProcess) {}
+
+  HWND Handle() const { return window_; }
+
+  std::wstring Text() const;
+  // The whole text at once, as pasting it would (the edit reports the change).
+  void SetText(std::wstring_view text) const;
+  // A click of a button; returns before the click's handler has run.
+  void Click() const;
+  bool IsVisible() const;
+  bool IsEnabled() const;
+  // Outer frame in screen coordinates.
+  RECT Frame() const;
+
+  // A drop-down list: its entries, and the selected one (-1 for none).
+  std::vector<std::wstring> Items() const;
+  int SelectedIndex() const;
+
+  // A page control: the captions of its tabs, the active one, and a page
+  // switch as the user makes it (the control reports the change).
+  std::vector<std::wstring> PageCaptions() const;
+  int ActivePage() const;
+  void ChoosePage(int index) const;
+
+  // A window command as the title bar's buttons give it (SC_MINIMIZE,
+  // SC_RESTORE, SC_CLOSE).
+  void SystemCommand(WPARAM command) const;
+  bool IsMinimised() const;
+
+ private:
+  HWND window_;
+  HANDLE process_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// For the end-to-end tests: how a step of the driver fails.
+
+#include <stdexcept>
+#include <string>
+
+// A user action that could not be done, or an observation that did not come
+// within its time. The test that made the step fails with this message.
+class DriverError : public std::runtime_error {
+ public:
+  explicit DriverError(const std::string& message) : std::runtime_error(message) {}
+};

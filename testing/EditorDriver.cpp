@@ -1,0 +1,163 @@
+#include "testing/EditorDriver.h"
+
+#include <vector>
+
+#include "platform/WideText.h"
+#include "testing/Waiting.h"
+#include "testing/WindowSearch.h"
+
+namespace {
+
+bool IsVisibleMainWindow(HWND window) { return ClassOf(window) == L"TForm1" && IsWindowVisible(window); }
+
+bool IsApplicationWindow(HWND window) { return ClassOf(window) == L"TApplication"; }
+
+bool IsVisibleFileDialog(HWND window) { return IsWindowVisible(window) && FileDialog::IsFileDialog(window); }
+
+bool IsVisibleErrorBox(HWND window) { return IsWindowVisible(window) && ErrorBox::IsErrorBox(window); }
+
+// The editor dies with the test process, whatever ends it: the job is closed then.
+HANDLE JobThatEndsWithTheTest() {
+  HANDLE job = CreateJobObjectW(nullptr, nullptr);
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (job == nullptr ||
+      !SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+    throw DriverError("cannot make a job for the editor, error " + std::to_string(GetLastError()));
+  }
+  return job;
+}
+
+}  // namespace
+
+std::wstring BuiltEditorPath() {
+  std::vector<wchar_t> path(32768);
+  const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+  std::wstring folder(path.data(), length);
+  folder.erase(folder.rfind(L'\\'));
+  return folder + L"\\..\\app\\TorugaEdit.exe";
+}
+
+Editor::Editor(const std::wstring& executable) : job_(JobThatEndsWithTheTest()) {
+  std::wstring commandLine = L"\"" + executable + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                      nullptr, nullptr, &startup, &process_)) {
+    const DWORD error = GetLastError();
+    CloseHandle(job_);
+    throw DriverError("cannot start " + ToUtf8(executable) + ", error " + std::to_string(error));
+  }
+  AssignProcessToJobObject(job_, process_.hProcess);
+  ResumeThread(process_.hThread);
+}
+
+Editor::~Editor() {
+  if (IsRunning()) {
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, 5000);
+  }
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+  CloseHandle(job_);
+}
+
+HWND Editor::FindTopLevel(bool (*matches)(HWND)) const {
+  for (HWND window : TopLevelWindowsOf(process_.dwProcessId)) {
+    if (matches(window)) return window;
+  }
+  return nullptr;
+}
+
+HWND Editor::WaitForTopLevel(std::wstring_view description, bool (*matches)(HWND)) const {
+  HWND found = nullptr;
+  WaitUntil([&] {
+    found = FindTopLevel(matches);
+    return found != nullptr || !IsRunning();
+  });
+  if (found == nullptr) {
+    throw DriverError("no " + ToUtf8(description) + " came up" +
+                      (IsRunning() ? "" : " (the editor ended with code " + std::to_string(WaitForExit()) + ")") +
+                      OpenBoxTexts());
+  }
+  return found;
+}
+
+FileDialog Editor::WaitForFileDialog() const {
+  return FileDialog(WaitForTopLevel(L"file dialog", IsVisibleFileDialog), process_.hProcess);
+}
+
+bool Editor::HasFileDialog() const { return FindTopLevel(FileDialog::IsFileDialog) != nullptr; }
+
+ErrorBox Editor::WaitForErrorBox() const { return ErrorBox(WaitForTopLevel(L"error box", IsVisibleErrorBox)); }
+
+std::optional<std::wstring> Editor::ErrorBoxTextWithin(std::chrono::milliseconds time) const {
+  HWND box = nullptr;
+  WaitUntil([&] { return (box = FindTopLevel(IsVisibleErrorBox)) != nullptr; }, time);
+  if (box == nullptr) return std::nullopt;
+  return ErrorBox(box).Text();
+}
+
+Control Editor::WaitForMainWindow() const {
+  return Control(WaitForTopLevel(L"main window", IsVisibleMainWindow), process_.hProcess);
+}
+
+Control Editor::ApplicationWindow() const {
+  return Control(WaitForTopLevel(L"application window", IsApplicationWindow), process_.hProcess);
+}
+
+Control Editor::Component(std::wstring_view name) const {
+  HWND window = FindComponent(WaitForMainWindow().Handle(), name);
+  if (window == nullptr) throw DriverError("the main window has no component " + ToUtf8(name));
+  return Control(window, process_.hProcess);
+}
+
+HWND Editor::FocusedWindow() const {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(process_.dwThreadId, &info)) return nullptr;
+  return info.hwndFocus;
+}
+
+std::wstring Editor::FocusedComponent() const { return ComponentHolding(FocusedWindow()); }
+
+bool Editor::FocusComesTo(std::wstring_view name) const {
+  return WaitUntil([&] { return FocusedComponent() == name; });
+}
+
+void Editor::PressKey(WORD virtualKey, Modifier modifier) const {
+  HWND main = WaitForMainWindow().Handle();
+  DWORD foregroundProcess = 0;
+  GetWindowThreadProcessId(GetForegroundWindow(), &foregroundProcess);
+  if (foregroundProcess != process_.dwProcessId && !SetForegroundWindow(main)) {
+    throw DriverError("cannot bring the editor to the foreground");
+  }
+  ::PressKey(virtualKey, modifier);
+}
+
+std::wstring Editor::PressTab(Modifier modifier) const {
+  HWND before = FocusedWindow();
+  PressKey(VK_TAB, modifier);
+  if (!WaitUntil([&] { return FocusedWindow() != before; })) {
+    throw DriverError("the focus stayed on " + ToUtf8(ComponentHolding(before)) + " after Tab" + OpenBoxTexts());
+  }
+  return FocusedComponent();
+}
+
+bool Editor::IsRunning() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+
+DWORD Editor::WaitForExit() const {
+  if (!WaitUntil([&] { return !IsRunning(); })) throw DriverError("the editor did not end" + OpenBoxTexts());
+  DWORD code = 0;
+  GetExitCodeProcess(process_.hProcess, &code);
+  return code;
+}
+
+// What the user would see in front when a step fails: often the reason.
+std::string Editor::OpenBoxTexts() const {
+  std::string texts;
+  for (HWND window : TopLevelWindowsOf(process_.dwProcessId)) {
+    if (ErrorBox::IsErrorBox(window)) texts += "; an error box says: " + ToUtf8(ErrorBox(window).Text());
+  }
+  return texts;
+}

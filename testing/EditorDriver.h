@@ -1,0 +1,73 @@
+#pragma once
+
+// For the end-to-end tests: the real TorugaEdit.exe, started as the user
+// starts it and driven from outside through its dialog, its boxes, its
+// window and the keyboard. Each call is one user action or one observation;
+// a step that cannot be done, or an observation that does not come within
+// its time, fails with DriverError.
+
+#include <windows.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "testing/Control.h"
+#include "testing/DriverError.h"
+#include "testing/ErrorBox.h"
+#include "testing/FileDialog.h"
+#include "testing/Keyboard.h"
+
+// The editor of this build, beside the tests: ..\app\TorugaEdit.exe from the
+// folder of the running test program.
+std::wstring BuiltEditorPath();
+
+class Editor {
+ public:
+  // Starts the program, with no arguments, as the user does.
+  explicit Editor(const std::wstring& executable = BuiltEditorPath());
+  // Ends the editor if it still runs, so a failed test leaves nothing open.
+  ~Editor();
+
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  FileDialog WaitForFileDialog() const;
+  bool HasFileDialog() const;
+
+  ErrorBox WaitForErrorBox() const;
+  // The text of an error box that comes up within the time, if one does.
+  std::optional<std::wstring> ErrorBoxTextWithin(std::chrono::milliseconds time) const;
+
+  // The main window, once it is on the screen.
+  Control WaitForMainWindow() const;
+  // The program's own window, which carries its taskbar entry.
+  Control ApplicationWindow() const;
+  // A component of the main window by its form name.
+  Control Component(std::wstring_view name) const;
+
+  // The component that holds the keyboard focus; empty for none.
+  std::wstring FocusedComponent() const;
+  // Whether the focus is on that component within a few seconds.
+  bool FocusComesTo(std::wstring_view name) const;
+
+  // A real key press to the editor, which is brought to the foreground first.
+  void PressKey(WORD virtualKey, Modifier modifier = Modifier::None) const;
+  // Presses Tab (Shift+Tab with Modifier::Shift) and returns the component
+  // the focus moves to.
+  std::wstring PressTab(Modifier modifier = Modifier::None) const;
+
+  bool IsRunning() const;
+  // The exit code once the program has ended by itself.
+  DWORD WaitForExit() const;
+
+ private:
+  HWND WaitForTopLevel(std::wstring_view description, bool (*matches)(HWND)) const;
+  HWND FindTopLevel(bool (*matches)(HWND)) const;
+  HWND FocusedWindow() const;
+  std::string OpenBoxTexts() const;
+
+  PROCESS_INFORMATION process_{};
+  HANDLE job_ = nullptr;
+};

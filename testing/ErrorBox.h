@@ -1,0 +1,27 @@
+#pragma once
+
+// For the end-to-end tests: one of the editor's error boxes.
+
+#include <windows.h>
+
+#include <string>
+
+class ErrorBox {
+ public:
+  explicit ErrorBox(HWND box) : box_(box) {}
+
+  // A top-level window of the editor that is a message box (it has the
+  // message text).
+  static bool IsErrorBox(HWND window);
+
+  HWND Handle() const { return box_; }
+  std::wstring Text() const;
+  std::wstring Caption() const;
+  HWND Owner() const { return GetWindow(box_, GW_OWNER); }
+
+  // Presses OK; returns once the box has gone.
+  void PressOk() const;
+
+ private:
+  HWND box_;
+};

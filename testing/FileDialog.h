@@ -1,0 +1,37 @@
+#pragma once
+
+// For the end-to-end tests: the editor's file-open dialog, as the user sees it.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FileDialog {
+ public:
+  FileDialog(HWND dialog, HANDLE editorProcess) : dialog_(dialog), process_(editorProcess) {}
+
+  // A top-level window of the editor that is the open dialog (it has the
+  // file-name field).
+  static bool IsFileDialog(HWND window);
+
+  HWND Handle() const { return dialog_; }
+  std::wstring Title() const;
+  // The folder the dialog shows.
+  std::wstring Folder() const;
+  // The names of the files the dialog lists in that folder, in its order.
+  std::vector<std::wstring> ListedFiles() const;
+
+  // Types the name into the file-name field and presses Open; returns once
+  // the dialog has gone.
+  void ChooseFile(std::wstring_view name) const;
+  // Presses Cancel; returns once the dialog has gone.
+  void Cancel() const;
+
+ private:
+  void PressAndWaitUntilGone(int buttonId) const;
+
+  HWND dialog_;
+  HANDLE process_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// For the end-to-end tests: real key presses, through the system's input
+// queue, to the window in the foreground.
+
+#include <windows.h>
+
+enum class Modifier { None, Shift, Control };
+
+// Presses and releases the key, holding the modifier meanwhile. Returns when
+// the input is queued, not when the editor has handled it.
+void PressKey(WORD virtualKey, Modifier modifier = Modifier::None);
