@@ -57,11 +57,9 @@ class ReadOnlyMark {
   }
 
   ~ReadOnlyMark() {
-    if (immutable_) {
-      RunChattr(L"-i");
-      WaitUntil([&] { return SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_NORMAL) != 0; });
-    }
-    SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
+    if (immutable_) RunChattr(L"-i");
+    // An immutable file refuses new attributes too, so this also awaits chattr.
+    WaitUntil([&] { return SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_NORMAL) != 0; });
   }
 
   bool Holds() const { return !IsWritable(path_); }
