@@ -8,11 +8,19 @@
 #include <fstream>
 #include <iterator>
 
+namespace {
+
+std::wstring SystemTemporaryFolder() {
+  std::wstring folder(GetTempPathW(0, nullptr), L'\0');
+  folder.resize(GetTempPathW(static_cast<DWORD>(folder.size()), folder.data()));
+  return folder;
+}
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder() {
-  wchar_t temp[MAX_PATH + 1];
-  const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
-  const std::wstring base =
-      std::wstring(temp, length) + L"トルガ試験-" + std::to_wstring(GetCurrentProcessId()) + L"-";
+  const std::wstring base = SystemTemporaryFolder() + L"トルガ試験-" +
+                            std::to_wstring(GetCurrentProcessId()) + L"-";
   for (int attempt = 0;; ++attempt) {
     path_ = base + std::to_wstring(attempt);
     if (CreateDirectoryW(path_.c_str(), nullptr)) return;
