@@ -102,6 +102,8 @@ Control Editor::WaitForMainWindow() const {
   return Control(WaitForTopLevel(L"main window", IsVisibleMainWindow), process_.hProcess);
 }
 
+bool Editor::HasVisibleMainWindow() const { return FindTopLevel(IsVisibleMainWindow) != nullptr; }
+
 Control Editor::ApplicationWindow() const {
   return Control(WaitForTopLevel(L"application window", IsApplicationWindow), process_.hProcess);
 }

@@ -42,6 +42,7 @@ class Editor {
 
   // The main window, once it is on the screen.
   Control WaitForMainWindow() const;
+  bool HasVisibleMainWindow() const;
   // The program's own window, which carries its taskbar entry.
   Control ApplicationWindow() const;
   // A component of the main window by its form name.

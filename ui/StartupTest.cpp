@@ -1,0 +1,174 @@
+// The editor's start-up as the user meets it: the registry's folder, the file
+// dialog, the boxes for files it cannot open, and the run without a save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testing/EditorDriver.h"
+#include "testing/FileChecks.h"
+#include "testing/GameInstallation.h"
+#include "testing/Waiting.h"
+
+namespace {
+
+// A name the user types that no file in the folder has yet.
+constexpr wchar_t kOtherSaveName[] = L"雷鳴城S9.QRM";
+
+bool IsFolder(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+class Startup : public testing::Test {
+ protected:
+  GameInstallation game_;
+};
+
+TEST_F(Startup, CancellingTheDialogEndsTheProgramQuietly) {
+  game_.RegisterFolder();
+  Editor editor;
+  editor.WaitForFileDialog().Cancel();
+  // A box would hold the program until someone closes it.
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+  EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
+  EXPECT_EQ(game_.FileNames(), std::vector<std::wstring>{std::wstring(GameInstallation::kSaveName)});
+}
+
+TEST_F(Startup, TheDialogOpensInTheRegisteredFolderAndListsItsSaves) {
+  for (const wchar_t* name : {L"雷鳴城S2.QRM", L"雷鳴城S10.QRM", L"雷鳴城S3.txt", L"メモ.txt"}) {
+    WriteWholeFile(game_.Folder().PathOf(name), PatternBytes(16));
+  }
+  game_.RegisterFolder();
+  Editor editor;
+  const FileDialog dialog = editor.WaitForFileDialog();
+  EXPECT_EQ(dialog.Title(), L"セーブデータ選択");
+  EXPECT_EQ(dialog.Folder(), game_.Folder().Path());
+  std::vector<std::wstring> listed = dialog.ListedFiles();
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(listed, (std::vector<std::wstring>{L"雷鳴城S1.QRM", L"雷鳴城S2.QRM"}));
+  dialog.Cancel();
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+}
+
+// Where the dialog then opens is the system's choice; it must be a folder,
+// and nothing is reported.
+TEST_F(Startup, WithoutTheGamesKeyTheDialogOpensWithoutABox) {
+  Editor editor;
+  const FileDialog dialog = editor.WaitForFileDialog();
+  EXPECT_TRUE(IsFolder(dialog.Folder())) << "folder: " << testing::PrintToString(dialog.Folder());
+  dialog.Cancel();
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+}
+
+TEST_F(Startup, ANumberAsTheGamesFolderGivesTwoBoxesAndTheWindowWithoutASave) {
+  game_.RegisterDefaultValue(REG_DWORD, {1, 0, 0, 0});
+  Editor editor;
+
+  const ErrorBox registryBox = editor.WaitForErrorBox();
+  EXPECT_EQ(registryBox.Text(), L"'' のﾃﾞｰﾀ型が不正です.");
+  EXPECT_FALSE(editor.HasVisibleMainWindow());
+  registryBox.PressOk();
+
+  const ErrorBox openBox = editor.WaitForErrorBox();
+  EXPECT_EQ(openBox.Text(), L"ﾌｧｲﾙ  は開けません.");
+  EXPECT_FALSE(editor.HasVisibleMainWindow());
+  openBox.PressOk();
+
+  const Control window = editor.WaitForMainWindow();
+  EXPECT_FALSE(editor.HasFileDialog());
+  window.SystemCommand(SC_CLOSE);
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+  EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
+}
+
+// A file the editor refuses at opening: the box names its full path before
+// the window comes up, and the file stays as it was.
+struct RefusedFile {
+  const char* label;
+  std::optional<std::size_t> size;  // none: the file does not exist
+  bool heldByAnotherProgram;
+  const wchar_t* messageEnd;
+};
+
+void PrintTo(const RefusedFile& file, std::ostream* out) { *out << file.label; }
+
+std::string RefusedLabel(const testing::TestParamInfo<RefusedFile>& file) { return file.param.label; }
+
+class RefusedAtOpening : public Startup, public testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedAtOpening, TheBoxNamesTheFileThenTheWindowComesUp) {
+  const RefusedFile& refused = GetParam();
+  const std::wstring path = game_.Folder().PathOf(kOtherSaveName);
+  if (refused.size) WriteWholeFile(path, PatternBytes(*refused.size));
+  std::optional<FileHeldOpen> holder;
+  if (refused.heldByAnotherProgram) holder.emplace(path);
+  game_.RegisterFolder();
+
+  Editor editor;
+  editor.WaitForFileDialog().ChooseFile(kOtherSaveName);
+  const ErrorBox box = editor.WaitForErrorBox();
+  EXPECT_EQ(box.Text(), L"ﾌｧｲﾙ " + path + refused.messageEnd);
+  EXPECT_FALSE(editor.HasVisibleMainWindow());
+  box.PressOk();
+  editor.WaitForMainWindow().SystemCommand(SC_CLOSE);
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+
+  holder.reset();
+  if (refused.size) {
+    EXPECT_TRUE(FileHolds(path, PatternBytes(*refused.size)));
+  } else {
+    EXPECT_FALSE(Exists(path));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, RefusedAtOpening,
+    testing::Values(RefusedFile{"Missing", std::nullopt, false, L" は開けません."},
+                    RefusedFile{"HeldOpenByAnotherProgram", 300000, true, L" は開けません."},
+                    // One byte short of the highest word the editor uses.
+                    RefusedFile{"TooShortToBeASave", 272393, false, L" はセーブデータとして短すぎます."}),
+    RefusedLabel);
+
+TEST_F(Startup, NoOtherProgramCanOpenTheSaveWhileTheEditorRuns) {
+  game_.RegisterFolder();
+  Editor editor;
+  editor.WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);
+  const Control window = editor.WaitForMainWindow();
+  EXPECT_EQ(ErrorOpeningFile(game_.SavePath()), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  window.SystemCommand(SC_CLOSE);
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+  EXPECT_EQ(ErrorOpeningFile(game_.SavePath()), static_cast<DWORD>(ERROR_SUCCESS));
+  EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
+}
+
+TEST_F(Startup, AWriteWithoutAnOpenSaveIsReportedAndTheProgramGoesOn) {
+  game_.RegisterFolder();
+  Editor editor;
+  editor.WaitForFileDialog().ChooseFile(kOtherSaveName);
+  editor.WaitForErrorBox().PressOk();
+  const Control window = editor.WaitForMainWindow();
+  editor.Component(L"LV1").SetText(L"1");
+
+  // Twice: after the first box the window still takes the user's clicks.
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    editor.Component(L"b11").Click();
+    const ErrorBox box = editor.WaitForErrorBox();
+    EXPECT_EQ(box.Text(), L"セーブデータが開かれていません.");
+    EXPECT_FALSE(window.IsEnabled()) << "the box must hold the window while it is up";
+    box.PressOk();
+    EXPECT_TRUE(WaitUntil([&] { return window.IsEnabled(); }));
+  }
+
+  window.SystemCommand(SC_CLOSE);
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+  EXPECT_FALSE(Exists(game_.Folder().PathOf(kOtherSaveName)));
+  EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
+}
+
+}  // namespace
