@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# RunEditorTest.sh BUILD_DIR: the run command's start part, with WINEPREFIX
+# naming a player's prefix, starts the editor in that prefix and leaves it as
+# it was: the game's registry key, the font and window settings, and every
+# file outside Wine's own records. The test cancels the editor's dialog,
+# which ends the editor.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+work=$build/tools/demo/players-prefix-test
+prefix=$work/wineprefix
+export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
+# Wine reads the Japanese names in our commands in the locale's charset.
+export LC_ALL=C.UTF-8
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A display of the test's own: the key press below reaches no other test's window.
+source "$here/../virtual-display.sh"
+start_virtual_display
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# The player's prefix is made once; the game's files and settings are laid
+# anew on every run. Wine's helper processes keep the output of the first
+# command open, so it gets none.
+mkdir -p "$prefix"
+if [ ! -f "$prefix.ready" ]; then
+  wine wineboot >/dev/null 2>&1 </dev/null
+  touch "$prefix.ready"
+fi
+wineserver -p >/dev/null 2>&1 </dev/null || true
+quiet() { "$@" >/dev/null 2>&1 </dev/null; }
+mkdir -p "$prefix/drive_c/Games/雷鳴城トルガ"
+quiet wine "$build/tools/sample-save/MakeSampleSave.exe" 'C:\Games\雷鳴城トルガ' || fail "no save in the player's prefix"
+quiet wine reg add 'HKCU\Software\Vantorel\雷鳴城トルガ' /ve /t REG_SZ /d 'C:\Games\雷鳴城トルガ' /f
+quiet wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f || true
+quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'IPAPGothic' /f
+quiet wine reg delete 'HKCU\Software\Wine\X11 Driver' /f || true
+
+# The registry as exported by Wine's own editor (a key that is absent gives
+# no file), and a checksum of every file outside Wine's own records.
+snapshot() {
+  local out=$work/$1
+  rm -rf "$out"
+  mkdir -p "$out"
+  (
+    cd "$out"
+    quiet wine regedit /E game.reg 'HKEY_CURRENT_USER\Software\Vantorel' || true
+    quiet wine regedit /E fonts.reg 'HKEY_CURRENT_USER\Software\Wine\Fonts' || true
+    quiet wine regedit /E x11.reg 'HKEY_CURRENT_USER\Software\Wine\X11 Driver' || true
+  )
+  [ -s "$out/game.reg" ] || fail "the game's registry key could not be read"
+  (cd "$prefix" && find . -type f ! -name '*.reg' -print0 | sort -z | xargs -0 sha256sum) >"$out/files"
+}
+
+snapshot before
+log=$work/run-editor.log
+"$here/run-editor.sh" "$build" >"$log" 2>&1 &
+runner=$!
+dialog=$(timeout 120 xdotool search --sync --onlyvisible --name '^セーブデータ選択$' | head -n 1) ||
+  fail "no file dialog came up: $(cat "$log")"
+editor_pid=$(xdotool getwindowpid "$dialog")
+tr '\0' '\n' <"/proc/$editor_pid/environ" | grep -qxF "WINEPREFIX=$prefix" ||
+  fail "the editor does not run in the player's prefix"
+xdotool windowfocus --sync "$dialog" key Escape
+for _ in $(seq 60); do
+  kill -0 "$runner" 2>/dev/null || break
+  sleep 1
+done
+if kill -0 "$runner" 2>/dev/null; then fail "the editor did not end when its dialog was cancelled"; fi
+wait "$runner" || fail "the run command failed: $(cat "$log")"
+snapshot after
+
+status=0
+for record in game.reg fonts.reg x11.reg files; do
+  if ! cmp -s "$work/before/$record" "$work/after/$record"; then
+    echo "FAIL: $record changed:" >&2
+    diff <(iconv -f UTF-16LE -t UTF-8 "$work/before/$record" 2>/dev/null || cat "$work/before/$record") \
+         <(iconv -f UTF-16LE -t UTF-8 "$work/after/$record" 2>/dev/null || cat "$work/after/$record") >&2 || true
+    status=1
+  fi
+done
+if [ $status -eq 0 ]; then echo "the player's prefix is unchanged"; fi
+exit $status

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# demo-prefix.sh SAVE_FOLDER [managed|unmanaged]
+# Sets up the private demo prefix named by WINEPREFIX as the game's installer
+# would leave it: the default value of the game's registry key names
+# SAVE_FOLDER, and the Japanese UI font names map to an installed Japanese
+# font. "unmanaged" is for a display without a window manager, where Wine
+# places the windows itself. Leaves the prefix's server running.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+save_folder=$1
+placement=${2:-managed}
+# Wine reads its arguments in the locale's charset; the key name is Japanese.
+export LC_ALL=C.UTF-8
+
+ready="$WINEPREFIX.ready"
+if [ ! -f "$ready" ]; then
+  echo "run: creating the demo Wine prefix $WINEPREFIX (once; takes about half a minute)"
+  mkdir -p "$WINEPREFIX"
+  sh "$here/../wine/prepare-prefix.sh" >/dev/null 2>&1 </dev/null
+  touch "$ready"
+fi
+# One server for all that follows (it may run already). Wine's helper
+# processes start with the first command and keep its output open: give them
+# none, so that the output of the commands below can be read.
+wineserver -p >/dev/null 2>&1 </dev/null || true
+managed=Y
+[ "$placement" = unmanaged ] && managed=N
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1 </dev/null
+
+game_folder=$(winepath -w "$save_folder" 2>/dev/null </dev/null)
+wine reg add 'HKCU\Software\Vantorel\雷鳴城トルガ' /ve /t REG_SZ /d "$game_folder" /f >/dev/null 2>&1 </dev/null

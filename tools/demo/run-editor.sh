@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# run-editor.sh BUILD_DIR: starts the editor of a finished build under Wine.
+#  - WINEPREFIX set: the editor runs in that prefix (the game's own), and
+#    nothing of ours is written into it.
+#  - otherwise: a private demo prefix in BUILD_DIR/demo whose game folder holds
+#    a sample save, so the editor's dialog opens on it.
+#  - no DISPLAY: a virtual display, and a tour of the editor that saves a
+#    screenshot of each page in BUILD_DIR/tour.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+editor=$build/app/TorugaEdit.exe
+for program in "$editor" "$build/tools/sample-save/MakeSampleSave.exe" "$build/tools/demo/Tour.exe"; do
+  [ -f "$program" ] || { echo "run: $program is missing; build first" >&2; exit 1; }
+done
+save_folder=$build/demo/save
+tour_folder=$build/tour
+
+export WINEDEBUG=${WINEDEBUG:--all}
+# No offer to install Mono or Gecko, no menu entries or file associations on
+# the Linux desktop, no debugger waiting after a crash.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
+
+demo_prefix=false
+virtual_display=
+cleanup() {
+  if $demo_prefix; then wineserver -k >/dev/null 2>&1 || true; fi
+  if [ -n "$virtual_display" ]; then kill "$virtual_display" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+tour=false
+if [ -z "${DISPLAY:-}" ]; then
+  echo "run: no DISPLAY; starting a virtual display and touring the editor on it"
+  source "$here/../virtual-display.sh"
+  start_virtual_display
+  virtual_display=$VIRTUAL_DISPLAY_PID
+  tour=true
+fi
+
+if [ -n "${WINEPREFIX:-}" ]; then
+  echo "run: using your Wine prefix $WINEPREFIX; nothing is written into it but what you save"
+  if grep -qs '^#arch=win32' "$WINEPREFIX/system.reg"; then
+    echo "run: $WINEPREFIX is a 32-bit prefix; the editor is a 64-bit program and needs a 64-bit one" >&2
+    exit 1
+  fi
+else
+  export WINEPREFIX=$build/demo/wineprefix WINEARCH=win64
+  demo_prefix=true
+  mkdir -p "$save_folder"
+  placement=managed
+  $tour && placement=unmanaged
+  "$here/demo-prefix.sh" "$save_folder" "$placement"
+fi
+
+# Through a file, not a pipe: Wine's helper processes, started by the first
+# command of a server, would hold a pipe open for as long as they run.
+windows_path() {
+  local answer
+  answer=$(mktemp)
+  winepath -w "$1" >"$answer" 2>/dev/null </dev/null
+  cat "$answer"
+  rm -f "$answer"
+}
+
+make_sample_save() {
+  mkdir -p "$save_folder"
+  wine "$build/tools/sample-save/MakeSampleSave.exe" "$(windows_path "$save_folder")" </dev/null
+}
+
+if $tour; then
+  make_sample_save
+  "$here/tour.sh" "$build" "$(windows_path "$editor")" "$(windows_path "$save_folder")" "$tour_folder"
+  echo "run: the tour's screenshots are in $tour_folder:"
+  for shot in 1-character.png 2-all-characters.png 3-other.png; do echo "  $tour_folder/$shot"; done
+  exit 0
+fi
+
+if $demo_prefix; then
+  make_sample_save
+  echo "run: the sample save is $save_folder/雷鳴城S1.QRM; the dialog opens in its folder"
+fi
+wine "$editor"
