@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Exceptions.h"
+
+// The stored description of a form: nested `object Name: TClass` ... `end`
+// blocks holding `Property = value` lines, read from UTF-8 text.
+
+struct FormValue {
+  enum class Kind { Integer, String, Identifier, Set, StringList };
+
+  Kind kind = Kind::Integer;
+  std::int32_t integer = 0;         // Integer
+  std::wstring text;                // String, Identifier
+  std::vector<std::wstring> items;  // Set (identifiers), StringList (strings)
+};
+
+struct FormProperty {
+  std::wstring name;  // may be qualified, as in Font.Height
+  FormValue value;
+  int line = 0;
+};
+
+struct FormObject {
+  std::wstring name;
+  std::wstring className;
+  int line = 0;
+  std::vector<FormProperty> properties;
+  std::vector<FormObject> children;
+};
+
+// A form description that cannot be read or does not fit the program. Line 0
+// stands for a fault of the whole description.
+class EFormError : public Exception {
+ public:
+  EFormError(int line, std::wstring_view fault);
+  int Line() const { return line_; }
+
+ private:
+  int line_;
+};
+
+// Reads the one top-level object. Throws EFormError naming the line of the
+// first fault.
+FormObject ParseFormDescription(std::string_view utf8Text);

@@ -1,0 +1,85 @@
+#include "platform/TApplication.h"
+
+#include <commctrl.h>
+
+#include "platform/ApplicationTitle.h"
+#include "platform/ExceptionBarrier.h"
+#include "platform/Exceptions.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TApplication";
+// Posted when the application window gets the focus: it hands it on to the main form.
+constexpr UINT kFocusMainForm = WM_APP + 1;
+
+std::wstring ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+  return path;
+}
+
+}  // namespace
+
+TApplication::TApplication()
+    : title_(ApplicationTitleFromPath(ExecutablePath())),
+      icon_(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON")) {
+  Application = this;
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&controls);
+  RegisterOwnWindowClass(kWindowClass, nullptr, icon_);
+  const int centreX = GetSystemMetrics(SM_CXSCREEN) / 2;
+  const int centreY = GetSystemMetrics(SM_CYSCREEN) / 2;
+  if (CreateWindowFor(0, kWindowClass, title_.c_str(),
+                      WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                      RECT{centreX, centreY, centreX, centreY}, nullptr) == nullptr) {
+    throw Exception(L"The application window cannot be created");
+  }
+  ShowWindow(Handle(), SW_SHOW);
+}
+
+TApplication::~TApplication() {
+  forms_.clear();
+  Application = nullptr;
+}
+
+void TApplication::Run() {
+  if (mainForm_ != nullptr) mainForm_->Show();
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (HandleKeyboardNavigation(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  forms_.clear();
+}
+
+// Our own dialog keys, ahead of the controls: Tab and Ctrl+Tab. Enter and
+// Escape are left to the controls, so no button is pressed by them.
+bool TApplication::HandleKeyboardNavigation(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  auto* form = dynamic_cast<TForm*>(WindowObject::FromHandle(GetAncestor(message.hwnd, GA_ROOT)));
+  if (form == nullptr) return false;
+  bool handled = true;
+  RunGuarded([&] { handled = form->HandleTabKey(GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0); });
+  return handled;
+}
+
+LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CLOSE:
+      if (mainForm_ != nullptr) mainForm_->Close();
+      return 0;
+    case WM_SETFOCUS:
+      PostMessageW(Handle(), kFocusMainForm, 0, 0);
+      break;
+    case kFocusMainForm:
+      if (mainForm_ != nullptr && !IsIconic(Handle()) && GetFocus() == Handle() &&
+          IsWindowVisible(mainForm_->Handle()) && IsWindowEnabled(mainForm_->Handle())) {
+        SetFocus(mainForm_->Handle());
+      }
+      return 0;
+  }
+  return DefaultHandling(message, wParam, lParam);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/TForm.h"
+#include "platform/WindowProcedure.h"
+
+// The program's application object: its title, its icon, and a window of
+// its own that takes no room on the screen, carries the taskbar entry and owns
+// the forms, the file dialog and the error box. It runs the event loop.
+class TApplication : public WindowObject {
+ public:
+  // Sets Application.
+  TApplication();
+  ~TApplication() override;
+
+  const std::wstring& Title() const { return title_; }
+  HICON Icon() const { return icon_; }
+  HWND Handle() const { return WindowHandle(); }
+  // The first form created.
+  TForm* MainForm() const { return mainForm_; }
+
+  // Constructs the form, which reads its description, sets reference to it
+  // and runs its creation handler.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    TForm& created = *form;
+    forms_.push_back(std::move(form));
+    if (mainForm_ == nullptr) mainForm_ = &created;
+    created.DoCreate();
+  }
+
+  // Shows the main form, then takes and dispatches messages until Terminate.
+  // Then destroys the forms.
+  void Run();
+  void Terminate() { PostQuitMessage(0); }
+  void Minimize() { ShowWindow(Handle(), SW_MINIMIZE); }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool HandleKeyboardNavigation(const MSG& message);
+
+  std::wstring title_;
+  HICON icon_ = nullptr;
+  TForm* mainForm_ = nullptr;
+  std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+extern TApplication* Application;

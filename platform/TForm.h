@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/AutoScroll.h"
+#include "platform/FormBuilder.h"
+#include "platform/TControl.h"
+
+// A top-level window owned by the application window, built from a form
+// description, which also owns every component of it.
+class TForm : public TControl {
+ public:
+  // className: the class in the form description, also the window class.
+  explicit TForm(std::wstring className);
+  ~TForm() override;
+
+  std::wstring_view ClassName() const override { return className_; }
+
+  // Runs OnCreate; a failure is shown and the creation goes on.
+  void DoCreate();
+  // The first time: OnShow, then the centring; a failure in OnShow is shown and
+  // the showing goes on. A form closed meanwhile never becomes visible.
+  void Show();
+  // The main form's close ends the program.
+  void Close();
+
+  // Tab and Shift+Tab move through the tab order, Ctrl+Tab and Ctrl+Shift+Tab
+  // switch the pages of the page control that holds the focus.
+  bool HandleTabKey(bool shift, bool control);
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnShow;
+
+  void AddComponent(std::unique_ptr<TComponent> component);
+  TComponent* FindComponent(std::wstring_view name) const;
+  const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+
+  bool AcceptsChild(const TControl&) const override { return true; }
+  bool ApplyProperty(const FormProperty& property, EventBinder& events) override;
+
+ protected:
+  // Builds every component from the description in the resource (RCDATA)
+  // and creates the windows. Throws EFormError.
+  void ReadForm(const wchar_t* resourceName, const FormBindings& bindings);
+
+  WindowParams Params() const override;
+  HWND ParentWindow() const override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void CentreOnScreen();
+  void RestoreFocus();
+  SIZE ControlsExtent() const;
+
+  std::wstring className_;
+  std::wstring caption_;
+  bool sizeable_ = true;
+  bool systemMenu_ = true;
+  bool minimizeBox_ = true;
+  bool maximizeBox_ = true;
+  bool autoScroll_ = false;
+  bool screenCenter_ = false;
+  bool shown_ = false;
+  bool closing_ = false;
+  HWND lastFocus_ = nullptr;
+  AutoScroll scroll_;
+  std::vector<std::unique_ptr<TComponent>> components_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/TControl.h"
+#include "platform/TTabSheet.h"
+
+// Tabs in one row, each as wide as its caption, over the pages they select.
+class TPageControl : public TControl {
+ public:
+  static constexpr std::wstring_view kClassName = L"TPageControl";
+  TPageControl() : TControl(TColor{COLOR_BTNFACE}) {}
+  std::wstring_view ClassName() const override { return kClassName; }
+
+  TTabSheet* ActivePage() const { return activePage_; }
+  // Moves to the next or previous page as Ctrl+Tab and Ctrl+Shift+Tab do.
+  void SelectNextPage(bool forward);
+  // Where the pages go, in this control's client area.
+  RECT DisplayRect() const;
+
+  // Runs after the user has moved to another page; never for a change made
+  // by the program or for the first page shown.
+  TNotifyEvent OnChange;
+
+  bool IsTabStop() const override { return true; }
+  bool AcceptsChild(const TControl& child) const override;
+  bool ApplyProperty(const FormProperty& property, EventBinder& events) override;
+  void Loaded() override;
+
+ protected:
+  WindowParams Params() const override;
+  void HandleCreated() override;
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool HandleNotify(const NMHDR& header, LRESULT& result) override;
+
+ private:
+  std::vector<TTabSheet*> Pages() const;
+  void ChangeActivePageByUser(int index);
+  void PlacePages();
+
+  TTabSheet* activePage_ = nullptr;
+  std::wstring activePageName_;
+  int activePageLine_ = 0;
+};

@@ -1,0 +1,91 @@
+// The character page: one character's eight stat words, read when a
+// character is chosen and written field by field, all at once, or filled.
+#include "ui/Unit1.h"
+
+#include "save/Conversions.h"
+#include "save/SaveLayout.h"
+
+namespace {
+
+TEdit* TForm1::*const kCharacterEdits[] = {
+  &TForm1::LV1, &TForm1::ATIME1, &TForm1::HP1, &TForm1::MAXHP1,
+  &TForm1::AT1, &TForm1::DF1,    &TForm1::SOLDIER1, &TForm1::MAXSOLDIER1,
+};
+
+} // namespace
+
+TEdit* TForm1::CharacterEdit(StatKey key) const
+{
+  return this->*kCharacterEdits[static_cast<std::size_t>(key)];
+}
+
+std::int32_t TForm1::CurrentCharacterPosition(StatKey key) const
+{
+  return StatPosition(key, currentCharacter_ / 2);
+}
+
+// With no entry selected (typed text, or after a page switch) the current
+// character stays as it was, so it never points outside the stat arrays.
+bool TForm1::TakeListedCharacter()
+{
+  const int index = LIST->ItemIndex();
+  if (index < 0)
+      return false;
+  currentCharacter_ = index * 2;
+  return true;
+}
+
+void TForm1::LoadCurrentCharacter()
+{
+  std::array<std::uint16_t, kStatOrder.size()> words{};
+  for (std::size_t i = 0; i < kStatOrder.size(); ++i) {
+      saveFile_.Seek(CurrentCharacterPosition(kStatOrder[i]));
+      words[i] = saveFile_.ReadWord();
+  }
+  for (std::size_t i = 0; i < kStatOrder.size(); ++i)
+      CharacterEdit(kStatOrder[i])->SetText(StatWordToText(words[i]));
+}
+
+void TForm1::WriteCurrentCharacterWord(StatKey key, std::uint16_t word)
+{
+  saveFile_.Seek(CurrentCharacterPosition(key));
+  saveFile_.WriteWord(word);
+}
+
+void TForm1::WriteCharacterField(StatKey key)
+{
+  WriteCurrentCharacterWord(key, TextToStatWord(CharacterEdit(key)->Text()));
+}
+
+void TForm1::LISTChange(TObject*)
+{
+  if (TakeListedCharacter())
+      LoadCurrentCharacter();
+}
+
+void TForm1::b11Click(TObject*) { WriteCharacterField(StatKey::LV); }
+void TForm1::b12Click(TObject*) { WriteCharacterField(StatKey::ATIME); }
+void TForm1::b13Click(TObject*) { WriteCharacterField(StatKey::HP); }
+void TForm1::b14Click(TObject*) { WriteCharacterField(StatKey::MAXHP); }
+void TForm1::b15Click(TObject*) { WriteCharacterField(StatKey::AT); }
+void TForm1::b16Click(TObject*) { WriteCharacterField(StatKey::DF); }
+void TForm1::b17Click(TObject*) { WriteCharacterField(StatKey::SOLDIER); }
+void TForm1::b18Click(TObject*) { WriteCharacterField(StatKey::MAXSOLDIER); }
+
+// Stops at the first field that is not an integer; the stats before it stay written.
+void TForm1::Button2Click(TObject*)
+{
+  for (StatKey key : kStatOrder)
+      WriteCharacterField(key);
+}
+
+// The fill takes its number from Edit1 alone; the stat fields play no part
+// until the load shows what was written.
+void TForm1::Button3Click(TObject*)
+{
+  const std::uint16_t fill = TextToStatWord(Edit1->Text());
+  for (StatKey key : kStatOrder)
+      WriteCurrentCharacterWord(key, fill);
+  TakeListedCharacter();
+  LoadCurrentCharacter();
+}
