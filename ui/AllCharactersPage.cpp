@@ -1,20 +1,17 @@
 // The all-characters page: one stat, or all eight, set to one number for
 // every character. It only writes; nothing here reads the save file.
-#include "ui/Unit1.h"
-
 #include "save/Conversions.h"
 #include "save/SaveLayout.h"
+#include "ui/Unit1.h"
 
-void TForm1::WriteWordToAllCharacters(StatKey key, std::uint16_t word)
-{
+void TForm1::WriteWordToAllCharacters(StatKey key, std::uint16_t word) {
   for (int index = 0; index < kCharacterCount; ++index) {
-      saveFile_.Seek(StatPosition(key, index));
-      saveFile_.WriteWord(word);
+    saveFile_.Seek(StatPosition(key, index));
+    saveFile_.WriteWord(word);
   }
 }
 
-void TForm1::WriteAllCharactersField(StatKey key, const TEdit* edit)
-{
+void TForm1::WriteAllCharactersField(StatKey key, const TEdit* edit) {
   WriteWordToAllCharacters(key, TextToStatWord(edit->Text()));
 }
 
@@ -28,15 +25,12 @@ void TForm1::Button9Click(TObject*) { WriteAllCharactersField(StatKey::SOLDIER, 
 void TForm1::Button10Click(TObject*) { WriteAllCharactersField(StatKey::MAXSOLDIER, MAXSOLDIER2); }
 
 // Each button's own click, in the stat order; the first failure stops the rest.
-void TForm1::Button11Click(TObject*)
-{
+void TForm1::Button11Click(TObject*) {
   for (TButton* button : {Button1, Button4, Button5, Button6, Button7, Button8, Button9, Button10})
-      button->Click();
+    button->Click();
 }
 
-void TForm1::Button12Click(TObject*)
-{
+void TForm1::Button12Click(TObject*) {
   const std::uint16_t fill = TextToStatWord(Edit2->Text());
-  for (StatKey key : kStatOrder)
-      WriteWordToAllCharacters(key, fill);
+  for (StatKey key : kStatOrder) WriteWordToAllCharacters(key, fill);
 }

@@ -1,66 +1,60 @@
 // The character page: one character's eight stat words, read when a
 // character is chosen and written field by field, all at once, or filled.
-#include "ui/Unit1.h"
+#include <array>
+#include <cstddef>
 
 #include "save/Conversions.h"
 #include "save/SaveLayout.h"
+#include "ui/Unit1.h"
 
 namespace {
 
+// Indexed by StatKey.
 TEdit* TForm1::*const kCharacterEdits[] = {
-  &TForm1::LV1, &TForm1::ATIME1, &TForm1::HP1, &TForm1::MAXHP1,
-  &TForm1::AT1, &TForm1::DF1,    &TForm1::SOLDIER1, &TForm1::MAXSOLDIER1,
+    &TForm1::LV1, &TForm1::ATIME1, &TForm1::HP1,      &TForm1::MAXHP1,
+    &TForm1::AT1, &TForm1::DF1,    &TForm1::SOLDIER1, &TForm1::MAXSOLDIER1,
 };
 
-} // namespace
+}  // namespace
 
-TEdit* TForm1::CharacterEdit(StatKey key) const
-{
+TEdit* TForm1::CharacterEdit(StatKey key) const {
   return this->*kCharacterEdits[static_cast<std::size_t>(key)];
 }
 
-std::int32_t TForm1::CurrentCharacterPosition(StatKey key) const
-{
+std::int32_t TForm1::CurrentCharacterPosition(StatKey key) const {
   return StatPosition(key, currentCharacter_ / 2);
 }
 
 // With no entry selected (typed text, or after a page switch) the current
 // character stays as it was, so it never points outside the stat arrays.
-bool TForm1::TakeListedCharacter()
-{
+bool TForm1::TakeListedCharacter() {
   const int index = LIST->ItemIndex();
-  if (index < 0)
-      return false;
+  if (index < 0) return false;
   currentCharacter_ = index * 2;
   return true;
 }
 
-void TForm1::LoadCurrentCharacter()
-{
+void TForm1::LoadCurrentCharacter() {
   std::array<std::uint16_t, kStatOrder.size()> words{};
   for (std::size_t i = 0; i < kStatOrder.size(); ++i) {
-      saveFile_.Seek(CurrentCharacterPosition(kStatOrder[i]));
-      words[i] = saveFile_.ReadWord();
+    saveFile_.Seek(CurrentCharacterPosition(kStatOrder[i]));
+    words[i] = saveFile_.ReadWord();
   }
   for (std::size_t i = 0; i < kStatOrder.size(); ++i)
-      CharacterEdit(kStatOrder[i])->SetText(StatWordToText(words[i]));
+    CharacterEdit(kStatOrder[i])->SetText(StatWordToText(words[i]));
 }
 
-void TForm1::WriteCurrentCharacterWord(StatKey key, std::uint16_t word)
-{
+void TForm1::WriteCurrentCharacterWord(StatKey key, std::uint16_t word) {
   saveFile_.Seek(CurrentCharacterPosition(key));
   saveFile_.WriteWord(word);
 }
 
-void TForm1::WriteCharacterField(StatKey key)
-{
+void TForm1::WriteCharacterField(StatKey key) {
   WriteCurrentCharacterWord(key, TextToStatWord(CharacterEdit(key)->Text()));
 }
 
-void TForm1::LISTChange(TObject*)
-{
-  if (TakeListedCharacter())
-      LoadCurrentCharacter();
+void TForm1::LISTChange(TObject*) {
+  if (TakeListedCharacter()) LoadCurrentCharacter();
 }
 
 void TForm1::b11Click(TObject*) { WriteCharacterField(StatKey::LV); }
@@ -73,19 +67,15 @@ void TForm1::b17Click(TObject*) { WriteCharacterField(StatKey::SOLDIER); }
 void TForm1::b18Click(TObject*) { WriteCharacterField(StatKey::MAXSOLDIER); }
 
 // Stops at the first field that is not an integer; the stats before it stay written.
-void TForm1::Button2Click(TObject*)
-{
-  for (StatKey key : kStatOrder)
-      WriteCharacterField(key);
+void TForm1::Button2Click(TObject*) {
+  for (StatKey key : kStatOrder) WriteCharacterField(key);
 }
 
 // The fill takes its number from Edit1 alone; the stat fields play no part
 // until the load shows what was written.
-void TForm1::Button3Click(TObject*)
-{
+void TForm1::Button3Click(TObject*) {
   const std::uint16_t fill = TextToStatWord(Edit1->Text());
-  for (StatKey key : kStatOrder)
-      WriteCurrentCharacterWord(key, fill);
+  for (StatKey key : kStatOrder) WriteCurrentCharacterWord(key, fill);
   TakeListedCharacter();
   LoadCurrentCharacter();
 }

@@ -12,6 +12,7 @@
 #include "platform/TPageControl.h"
 #include "platform/TTabSheet.h"
 #include "save/SaveFile.h"
+#include "save/SaveLayout.h"
 
 // The editor's one window. Every component comes from the form description
 // (resource TFORM1) into the field of its name.
@@ -120,6 +121,17 @@ class TForm1 : public TForm {
 
  private:
   FormBindings Bindings();
+
+  // The character page.
+  TEdit* CharacterEdit(StatKey key) const;
+  std::int32_t CurrentCharacterPosition(StatKey key) const;
+  bool TakeListedCharacter();
+  void LoadCurrentCharacter();
+  void WriteCurrentCharacterWord(StatKey key, std::uint16_t word);
+  void WriteCharacterField(StatKey key);
+  // The all-characters page.
+  void WriteWordToAllCharacters(StatKey key, std::uint16_t word);
+  void WriteAllCharactersField(StatKey key, const TEdit* edit);
 
   SaveFile saveFile_;
   bool choiceCancelled_ = false;
