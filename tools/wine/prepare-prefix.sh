@@ -6,6 +6,13 @@ set -e
 wineserver -p
 wine wineboot
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
-for face in 'ＭＳ Ｐゴシック' 'ＭＳ ゴシック' 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma' 'MS UI Gothic'; do
-  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'Noto Sans CJK JP' /f
+# The window's layout is measured in ＭＳ Ｐゴシック; the IPA gothic faces share
+# its metrics, so captions and notes fit where they were designed to fit.
+replace_font() {
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /d "$2" /f
+}
+replace_font 'ＭＳ Ｐゴシック' 'IPAPGothic'
+replace_font 'ＭＳ ゴシック' 'IPAGothic'
+for face in 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma' 'MS UI Gothic'; do
+  replace_font "$face" 'Noto Sans CJK JP'
 done
