@@ -73,6 +73,8 @@ struct BadDescription {
   const wchar_t* fault;
 };
 
+void PrintTo(const BadDescription& bad, std::ostream* out) { *out << bad.text; }
+
 class FormDescriptionFaultTest : public testing::TestWithParam<BadDescription> {};
 
 TEST_P(FormDescriptionFaultTest, NamesTheLineOfTheFault) {

@@ -81,6 +81,9 @@ TComponent* TForm::FindComponent(std::wstring_view name) const {
   return nullptr;
 }
 
+// Any control but a page, which belongs in a page control.
+bool TForm::AcceptsChild(const TControl& child) const { return dynamic_cast<const TTabSheet*>(&child) == nullptr; }
+
 bool TForm::ApplyProperty(const FormProperty& property, EventBinder& events) {
   const std::wstring& name = property.name;
   if (name == L"Caption") {

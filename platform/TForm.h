@@ -38,7 +38,7 @@ class TForm : public TControl {
   TComponent* FindComponent(std::wstring_view name) const;
   const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
 
-  bool AcceptsChild(const TControl&) const override { return true; }
+  bool AcceptsChild(const TControl& child) const override;
   bool ApplyProperty(const FormProperty& property, EventBinder& events) override;
 
  protected:

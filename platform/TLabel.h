@@ -2,7 +2,9 @@
 
 #include "platform/TControl.h"
 
-// One line of static text; takes no focus.
+// One line of static text, sized to its caption; takes no focus. With the
+// font the form was designed with, that is the stored size; a font standing
+// in for it may need more room.
 class TLabel : public TControl {
  public:
   static constexpr std::wstring_view kClassName = L"TLabel";
@@ -13,4 +15,5 @@ class TLabel : public TControl {
 
  protected:
   WindowParams Params() const override;
+  void HandleCreated() override;
 };

@@ -1,0 +1,294 @@
+// The form description of the editor window against the window's tables:
+// every component's kind, place, size, text, tab order and handler.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/FormDescription.h"
+
+namespace {
+
+const std::vector<std::wstring> kWarningLines{L"各数値は、「６５５３５」までにして下さい", L"。",
+                                              L"それ以上の数値を入れるとバグる可能", L"性があります。"};
+
+struct Expected {
+  const wchar_t* name;
+  const wchar_t* className;
+  const wchar_t* parent;
+  int left, top, width, height;
+  const wchar_t* text;  // caption, text, or the first memo line
+  int tabOrder;         // -1: none
+  const wchar_t* event;
+  const wchar_t* handler;
+};
+
+constexpr int kNone = -1;
+constexpr int kPageBounds = -2;  // a page takes its bounds from the page control
+
+// clang-format off
+const Expected kComponents[] = {
+    {L"tab", L"TPageControl", L"Form1", 0, 8, 353, 409, nullptr, 0, L"OnChange", L"tabChange"},
+    {L"toruga", L"TTabSheet", L"tab", kPageBounds, 0, 0, 0, L"キャラクター別", kNone, nullptr, nullptr},
+    {L"TabSheet1", L"TTabSheet", L"tab", kPageBounds, 0, 0, 0, L"全キャラクター", kNone, nullptr, nullptr},
+    {L"TabSheet2", L"TTabSheet", L"tab", kPageBounds, 0, 0, 0, L"その他", kNone, nullptr, nullptr},
+    // Page toruga.
+    {L"Label18", L"TLabel", L"toruga", 0, 5, 63, 12, L"キャラクター", kNone, nullptr, nullptr},
+    {L"LIST", L"TComboBox", L"toruga", 64, 0, 145, 20, L"", 16, L"OnChange", L"LISTChange"},
+    {L"Label1", L"TLabel", L"toruga", 0, 24, 34, 12, L"LEVEL", kNone, nullptr, nullptr},
+    {L"LV1", L"TEdit", L"toruga", 0, 40, 121, 20, L"", 0, nullptr, nullptr},
+    {L"b11", L"TButton", L"toruga", 128, 40, 33, 17, L"書換", 8, L"OnClick", L"b11Click"},
+    {L"Label6", L"TLabel", L"toruga", 168, 24, 48, 12, L"攻撃回数", kNone, nullptr, nullptr},
+    {L"ATIME1", L"TEdit", L"toruga", 168, 40, 121, 20, L"", 5, nullptr, nullptr},
+    {L"b12", L"TButton", L"toruga", 296, 40, 33, 17, L"書換", 9, L"OnClick", L"b12Click"},
+    {L"Label2", L"TLabel", L"toruga", 0, 64, 15, 12, L"HP", kNone, nullptr, nullptr},
+    {L"HP1", L"TEdit", L"toruga", 0, 80, 121, 20, L"", 1, nullptr, nullptr},
+    {L"b13", L"TButton", L"toruga", 128, 80, 33, 17, L"書換", 10, L"OnClick", L"b13Click"},
+    {L"Label3", L"TLabel", L"toruga", 168, 64, 43, 12, L"最大 HP", kNone, nullptr, nullptr},
+    {L"MAXHP1", L"TEdit", L"toruga", 168, 80, 121, 20, L"", 2, nullptr, nullptr},
+    {L"b14", L"TButton", L"toruga", 296, 80, 33, 17, L"書換", 11, L"OnClick", L"b14Click"},
+    {L"Label4", L"TLabel", L"toruga", 0, 102, 36, 12, L"攻撃力", kNone, nullptr, nullptr},
+    {L"AT1", L"TEdit", L"toruga", 0, 120, 121, 20, L"", 3, nullptr, nullptr},
+    {L"b15", L"TButton", L"toruga", 128, 120, 33, 17, L"書換", 12, L"OnClick", L"b15Click"},
+    {L"Label5", L"TLabel", L"toruga", 168, 104, 36, 12, L"防御力", kNone, nullptr, nullptr},
+    {L"DF1", L"TEdit", L"toruga", 168, 120, 121, 20, L"", 4, nullptr, nullptr},
+    {L"b16", L"TButton", L"toruga", 296, 120, 33, 17, L"書換", 13, L"OnClick", L"b16Click"},
+    {L"Label7", L"TLabel", L"toruga", 0, 144, 24, 12, L"兵力", kNone, nullptr, nullptr},
+    {L"SOLDIER1", L"TEdit", L"toruga", 0, 160, 121, 20, L"", 6, nullptr, nullptr},
+    {L"b17", L"TButton", L"toruga", 128, 160, 33, 17, L"書換", 14, L"OnClick", L"b17Click"},
+    {L"Label8", L"TLabel", L"toruga", 168, 144, 48, 12, L"兵力最大", kNone, nullptr, nullptr},
+    {L"MAXSOLDIER1", L"TEdit", L"toruga", 168, 160, 121, 20, L"", 7, nullptr, nullptr},
+    {L"b18", L"TButton", L"toruga", 296, 160, 33, 17, L"書換", 15, L"OnClick", L"b18Click"},
+    {L"Button2", L"TButton", L"toruga", 40, 184, 233, 33, L"全部書換", 18, L"OnClick", L"Button2Click"},
+    {L"Edit1", L"TEdit", L"toruga", 37, 232, 121, 20, L"", 19, nullptr, nullptr},
+    {L"Button3", L"TButton", L"toruga", 166, 230, 137, 26, L"全部を左の数値に書換", 20, L"OnClick", L"Button3Click"},
+    {L"Memo1", L"TMemo", L"toruga", 0, 272, 345, 105, L"各数値は、「６５５３５」までにして下さい", 17, nullptr, nullptr},
+    // Page TabSheet1.
+    {L"Memo2", L"TMemo", L"TabSheet1", 0, 0, 313, 33, L"全キャラクターを書き換えます", 7, nullptr, nullptr},
+    {L"Label9", L"TLabel", L"TabSheet1", 0, 40, 34, 12, L"LEVEL", kNone, nullptr, nullptr},
+    {L"LV2", L"TEdit", L"TabSheet1", 0, 56, 121, 20, L"", 0, nullptr, nullptr},
+    {L"Button1", L"TButton", L"TabSheet1", 128, 56, 33, 17, L"書換", 10, L"OnClick", L"Button1Click"},
+    {L"Label10", L"TLabel", L"TabSheet1", 168, 40, 48, 12, L"攻撃回数", kNone, nullptr, nullptr},
+    {L"ATIME2", L"TEdit", L"TabSheet1", 168, 56, 121, 20, L"", 1, nullptr, nullptr},
+    {L"Button4", L"TButton", L"TabSheet1", 296, 56, 33, 17, L"書換", 11, L"OnClick", L"Button4Click"},
+    {L"Label12", L"TLabel", L"TabSheet1", 0, 80, 15, 12, L"HP", kNone, nullptr, nullptr},
+    {L"HP2", L"TEdit", L"TabSheet1", 0, 96, 121, 20, L"", 2, nullptr, nullptr},
+    {L"Button5", L"TButton", L"TabSheet1", 128, 96, 33, 17, L"書換", 12, L"OnClick", L"Button5Click"},
+    {L"Label11", L"TLabel", L"TabSheet1", 168, 80, 43, 12, L"最大 HP", kNone, nullptr, nullptr},
+    {L"MAXHP2", L"TEdit", L"TabSheet1", 168, 96, 121, 20, L"", 3, nullptr, nullptr},
+    {L"Button6", L"TButton", L"TabSheet1", 296, 96, 33, 17, L"書換", 13, L"OnClick", L"Button6Click"},
+    {L"Label13", L"TLabel", L"TabSheet1", 0, 118, 36, 12, L"攻撃力", kNone, nullptr, nullptr},
+    {L"AT2", L"TEdit", L"TabSheet1", 0, 136, 121, 20, L"", 4, nullptr, nullptr},
+    {L"Button7", L"TButton", L"TabSheet1", 128, 136, 33, 17, L"書換", 14, L"OnClick", L"Button7Click"},
+    {L"Label14", L"TLabel", L"TabSheet1", 168, 120, 36, 12, L"防御力", kNone, nullptr, nullptr},
+    {L"DF2", L"TEdit", L"TabSheet1", 168, 136, 121, 20, L"", 5, nullptr, nullptr},
+    {L"Button8", L"TButton", L"TabSheet1", 296, 136, 33, 17, L"書換", 15, L"OnClick", L"Button8Click"},
+    {L"Label16", L"TLabel", L"TabSheet1", 0, 160, 24, 12, L"兵力", kNone, nullptr, nullptr},
+    {L"SOLDIER2", L"TEdit", L"TabSheet1", 0, 176, 121, 20, L"", 9, nullptr, nullptr},
+    {L"Button9", L"TButton", L"TabSheet1", 128, 176, 33, 17, L"書換", 16, L"OnClick", L"Button9Click"},
+    {L"Label15", L"TLabel", L"TabSheet1", 168, 160, 48, 12, L"兵力最大", kNone, nullptr, nullptr},
+    {L"MAXSOLDIER2", L"TEdit", L"TabSheet1", 168, 176, 121, 20, L"", 6, nullptr, nullptr},
+    {L"Button10", L"TButton", L"TabSheet1", 296, 176, 33, 17, L"書換", 17, L"OnClick", L"Button10Click"},
+    {L"Button11", L"TButton", L"TabSheet1", 16, 200, 273, 25, L"全部書換", 18, L"OnClick", L"Button11Click"},
+    {L"Edit2", L"TEdit", L"TabSheet1", 32, 232, 121, 20, L"", 20, nullptr, nullptr},
+    {L"Button12", L"TButton", L"TabSheet1", 168, 232, 137, 25, L"全部を左の数値に書換", 19, L"OnClick", L"Button12Click"},
+    {L"Memo3", L"TMemo", L"TabSheet1", 0, 272, 345, 105, L"各数値は、「６５５３５」までにして下さい", 8, nullptr, nullptr},
+    // Page TabSheet2.
+    {L"Label17", L"TLabel", L"TabSheet2", 8, 8, 24, 12, L"予算", kNone, nullptr, nullptr},
+    {L"Edit3", L"TEdit", L"TabSheet2", 8, 24, 121, 20, L"", 0, nullptr, nullptr},
+    {L"Button13", L"TButton", L"TabSheet2", 136, 24, 33, 17, L"書換", 1, L"OnClick", L"Button13Click"},
+    {L"Memo4", L"TMemo", L"TabSheet2", 0, 272, 345, 105, L"各数値は、「６５５３５」までにして下さい", 2, nullptr, nullptr},
+    {L"OpenDialog1", L"TOpenDialog", L"Form1", kNone, 0, 0, 0, nullptr, kNone, nullptr, nullptr},
+};
+// clang-format on
+
+struct Component {
+  const FormObject* object;
+  std::wstring parent;
+};
+
+class Unit1FormTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::ifstream file(TORUGA_FORM_FILE, std::ios::binary);
+    ASSERT_TRUE(file) << "cannot read " << TORUGA_FORM_FILE;
+    std::ostringstream text;
+    text << file.rdbuf();
+    form_ = new FormObject(ParseFormDescription(text.str()));
+  }
+  static void TearDownTestSuite() {
+    delete form_;
+    form_ = nullptr;
+  }
+
+  static std::map<std::wstring, Component> Components() {
+    std::map<std::wstring, Component> components;
+    Collect(*form_, components);
+    return components;
+  }
+
+  static const FormValue* Find(const FormObject& object, std::wstring_view property) {
+    for (const FormProperty& p : object.properties) {
+      if (p.name == property) return &p.value;
+    }
+    return nullptr;
+  }
+
+  static FormObject* form_;
+
+ private:
+  static void Collect(const FormObject& parent, std::map<std::wstring, Component>& components) {
+    for (const FormObject& child : parent.children) {
+      components[child.name] = Component{&child, parent.name};
+      Collect(child, components);
+    }
+  }
+};
+
+FormObject* Unit1FormTest::form_ = nullptr;
+
+::testing::AssertionResult HasInteger(const FormValue* value, int expected) {
+  if (value == nullptr) return ::testing::AssertionFailure() << "missing";
+  if (value->kind != FormValue::Kind::Integer) return ::testing::AssertionFailure() << "not an integer";
+  if (value->integer != expected) return ::testing::AssertionFailure() << value->integer << " instead of " << expected;
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult HasText(const FormValue* value, FormValue::Kind kind, std::wstring_view expected) {
+  if (value == nullptr) return ::testing::AssertionFailure() << "missing";
+  if (value->kind != kind) return ::testing::AssertionFailure() << "of another kind";
+  if (value->text != expected) return ::testing::AssertionFailure() << "another text";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(Unit1FormTest, HoldsTheWindowSettings) {
+  EXPECT_EQ(form_->name, L"Form1");
+  EXPECT_EQ(form_->className, L"TForm1");
+  using K = FormValue::Kind;
+  EXPECT_TRUE(HasText(Find(*form_, L"Caption"), K::String, L"雷鳴城トルガセーブデータ改造  Ver 1.01"));
+  EXPECT_TRUE(HasInteger(Find(*form_, L"Width"), 365));
+  EXPECT_TRUE(HasInteger(Find(*form_, L"Height"), 447));
+  EXPECT_TRUE(HasInteger(Find(*form_, L"Left"), 579));
+  EXPECT_TRUE(HasInteger(Find(*form_, L"Top"), 124));
+  EXPECT_TRUE(HasText(Find(*form_, L"BorderStyle"), K::Identifier, L"bsSizeable"));
+  const FormValue* icons = Find(*form_, L"BorderIcons");
+  ASSERT_NE(icons, nullptr);
+  EXPECT_EQ(icons->items, (std::vector<std::wstring>{L"biSystemMenu", L"biMinimize", L"biMaximize"}));
+  EXPECT_TRUE(HasText(Find(*form_, L"AutoScroll"), K::Identifier, L"True"));
+  EXPECT_TRUE(HasText(Find(*form_, L"Position"), K::Identifier, L"poScreenCenter"));
+  EXPECT_TRUE(HasText(Find(*form_, L"Color"), K::Identifier, L"clBtnFace"));
+  EXPECT_TRUE(HasText(Find(*form_, L"Font.Name"), K::String, L"ＭＳ Ｐゴシック"));
+  EXPECT_TRUE(HasInteger(Find(*form_, L"Font.Height"), -12));
+  EXPECT_TRUE(HasText(Find(*form_, L"Font.Charset"), K::Identifier, L"SHIFTJIS_CHARSET"));
+  EXPECT_TRUE(HasText(Find(*form_, L"Font.Color"), K::Identifier, L"clWindowText"));
+  EXPECT_TRUE(HasInteger(Find(*form_, L"PixelsPerInch"), 96));
+  EXPECT_TRUE(HasInteger(Find(*form_, L"TextHeight"), 12));
+  EXPECT_TRUE(HasText(Find(*form_, L"OnCreate"), K::Identifier, L"FormCreate"));
+  EXPECT_TRUE(HasText(Find(*form_, L"OnShow"), K::Identifier, L"FormShow"));
+}
+
+TEST_F(Unit1FormTest, HoldsEveryComponentOfTheTablesAndNoOther) {
+  std::map<std::wstring, Component> components = Components();
+  EXPECT_EQ(components.size(), std::size(kComponents));
+  for (const Expected& expected : kComponents) {
+    EXPECT_EQ(components.erase(expected.name), 1u) << "missing: " << testing::PrintToString(std::wstring(expected.name));
+  }
+  for (const auto& [name, component] : components) ADD_FAILURE() << "not in the tables: " << testing::PrintToString(name);
+}
+
+TEST_F(Unit1FormTest, PlacesEachComponentAsTheTablesSay) {
+  const std::map<std::wstring, Component> components = Components();
+  for (const Expected& expected : kComponents) {
+    const auto found = components.find(expected.name);
+    if (found == components.end()) continue;  // reported by the test above
+    SCOPED_TRACE(testing::PrintToString(std::wstring(expected.name)));
+    const FormObject& object = *found->second.object;
+    EXPECT_EQ(object.className, expected.className);
+    EXPECT_EQ(found->second.parent, expected.parent);
+    if (expected.left >= 0) {
+      EXPECT_TRUE(HasInteger(Find(object, L"Left"), expected.left)) << "Left";
+      EXPECT_TRUE(HasInteger(Find(object, L"Top"), expected.top)) << "Top";
+      EXPECT_TRUE(HasInteger(Find(object, L"Width"), expected.width)) << "Width";
+      EXPECT_TRUE(HasInteger(Find(object, L"Height"), expected.height)) << "Height";
+    } else {
+      EXPECT_EQ(Find(object, L"Left"), nullptr);
+      EXPECT_EQ(Find(object, L"Width"), nullptr);
+    }
+    const std::wstring kind = expected.className;
+    if (kind == L"TLabel" || kind == L"TButton" || kind == L"TTabSheet") {
+      EXPECT_TRUE(HasText(Find(object, L"Caption"), FormValue::Kind::String, expected.text)) << "Caption";
+    } else if (kind == L"TEdit" || kind == L"TComboBox") {
+      EXPECT_TRUE(HasText(Find(object, L"Text"), FormValue::Kind::String, expected.text)) << "Text";
+    } else if (kind == L"TMemo") {
+      const FormValue* lines = Find(object, L"Lines");
+      ASSERT_NE(lines, nullptr);
+      ASSERT_FALSE(lines->items.empty());
+      EXPECT_EQ(lines->items.front(), expected.text);
+    }
+    if (expected.tabOrder == kNone) {
+      EXPECT_EQ(Find(object, L"TabOrder"), nullptr);
+    } else {
+      EXPECT_TRUE(HasInteger(Find(object, L"TabOrder"), expected.tabOrder)) << "TabOrder";
+    }
+    for (const FormProperty& property : object.properties) {
+      if (!property.name.starts_with(L"On")) continue;
+      ASSERT_NE(expected.event, nullptr) << testing::PrintToString(property.name);
+      EXPECT_EQ(property.name, expected.event);
+      EXPECT_TRUE(HasText(&property.value, FormValue::Kind::Identifier, expected.handler));
+    }
+    if (expected.event != nullptr) {
+      EXPECT_NE(Find(object, expected.event), nullptr);
+    }
+  }
+}
+
+TEST_F(Unit1FormTest, OrdersThePagesAndStartsOnTheFirst) {
+  const FormObject& tab = *Components().at(L"tab").object;
+  ASSERT_EQ(tab.children.size(), 3u);
+  EXPECT_EQ(tab.children[0].name, L"toruga");
+  EXPECT_EQ(tab.children[1].name, L"TabSheet1");
+  EXPECT_EQ(tab.children[2].name, L"TabSheet2");
+  EXPECT_TRUE(HasText(Find(tab, L"ActivePage"), FormValue::Kind::Identifier, L"toruga"));
+}
+
+TEST_F(Unit1FormTest, GivesTheNotesTheirLinesColourAndFont) {
+  const std::map<std::wstring, Component> components = Components();
+  for (const wchar_t* name : {L"Memo1", L"Memo3", L"Memo4"}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+    const FormObject& memo = *components.at(name).object;
+    ASSERT_NE(Find(memo, L"Lines"), nullptr);
+    EXPECT_EQ(Find(memo, L"Lines")->items, kWarningLines);
+    EXPECT_TRUE(HasText(Find(memo, L"Color"), FormValue::Kind::Identifier, L"clBtnFace"));
+    EXPECT_TRUE(HasText(Find(memo, L"Font.Name"), FormValue::Kind::String, L"ＭＳ Ｐゴシック"));
+    EXPECT_TRUE(HasInteger(Find(memo, L"Font.Height"), -20));
+    EXPECT_TRUE(HasText(Find(memo, L"Font.Charset"), FormValue::Kind::Identifier, L"SHIFTJIS_CHARSET"));
+  }
+  const FormObject& heading = *components.at(L"Memo2").object;
+  EXPECT_EQ(Find(heading, L"Lines")->items, (std::vector<std::wstring>{L"全キャラクターを書き換えます"}));
+  EXPECT_TRUE(HasText(Find(heading, L"Color"), FormValue::Kind::Identifier, L"clBtnFace"));
+  EXPECT_EQ(Find(heading, L"Font.Height"), nullptr) << "the heading note has the window's font";
+}
+
+TEST_F(Unit1FormTest, LeavesTheRosterToTheSaveLayout) {
+  const FormObject& list = *Components().at(L"LIST").object;
+  EXPECT_EQ(Find(list, L"Items"), nullptr);
+  EXPECT_TRUE(HasInteger(Find(list, L"DropDownCount"), 8));
+}
+
+TEST_F(Unit1FormTest, SetsUpTheSaveFileDialog) {
+  const FormObject& dialog = *Components().at(L"OpenDialog1").object;
+  using K = FormValue::Kind;
+  EXPECT_TRUE(HasText(Find(dialog, L"Title"), K::String, L"セーブデータ選択"));
+  EXPECT_TRUE(HasText(Find(dialog, L"Filter"), K::String, L"雷鳴城トルガセーブデータ(雷鳴城S?.QRM)|雷鳴城S?.QRM"));
+  EXPECT_TRUE(HasInteger(Find(dialog, L"FilterIndex"), 1));
+  ASSERT_NE(Find(dialog, L"Options"), nullptr);
+  EXPECT_TRUE(Find(dialog, L"Options")->items.empty());
+  EXPECT_TRUE(HasText(Find(dialog, L"Ctl3D"), K::Identifier, L"False"));
+  EXPECT_EQ(Find(dialog, L"InitialDir"), nullptr);
+  EXPECT_EQ(Find(dialog, L"FileName"), nullptr);
+}
+
+}  // namespace
