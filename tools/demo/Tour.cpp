@@ -1,6 +1,6 @@
 // Tour EDITOR SAVE_FOLDER: shows the editor's pages one after the other for
 // screenshots, as a user would: picks the sample save in SAVE_FOLDER in the
-// dialog, chooses the first character, then moves to each page. For each page
+// dialog, chooses a character, then moves to each page. For each page
 // it prints "shot NAME X Y WIDTH HEIGHT" (the window's frame on the screen)
 // and waits for a line on its input. At the end it closes the editor and
 // prints "end", or "fail WHY" as soon as a step did not work.
@@ -34,12 +34,19 @@ void Shot(const Control& window, const char* name) {
   if (std::fgets(answer, sizeof answer, stdin) == nullptr) throw DriverError("nobody took the screenshot");
 }
 
-void ChooseFirstCharacter(const Editor& editor) {
-  // The down arrow in the list with nothing chosen chooses the first entry,
-  // and the list reports the choice as it does for the user.
+// The second character, who is wounded in the sample, so the picture shows
+// the hit points below their maximum.
+constexpr int kShownCharacter = 1;
+
+void ChooseCharacter(const Editor& editor) {
+  // The down arrow in the list moves the choice one entry on, from none to
+  // the first, and the list reports each choice as it does for the user.
   const Control list = editor.Component(L"LIST");
-  PostMessageW(list.Handle(), WM_KEYDOWN, VK_DOWN, 1);
-  PostMessageW(list.Handle(), WM_KEYUP, VK_DOWN, 0xC0000001);
+  for (int press = 0; press <= kShownCharacter; ++press) {
+    PostMessageW(list.Handle(), WM_KEYDOWN, VK_DOWN, 1);
+    PostMessageW(list.Handle(), WM_KEYUP, VK_DOWN, 0xC0000001);
+  }
+  WaitFor("chosen character", [&] { return list.SelectedIndex() == kShownCharacter; });
   const Control level = editor.Component(L"LV1");
   WaitFor("character's values", [&] { return !level.Text().empty(); });
 }
@@ -48,7 +55,7 @@ void Tour(const std::wstring& editorPath, const std::filesystem::path& saveFolde
   Editor editor(editorPath);
   editor.WaitForFileDialog().ChooseFile(SampleSavePath(saveFolder).wstring());
   const Control window = editor.WaitForMainWindow();
-  ChooseFirstCharacter(editor);
+  ChooseCharacter(editor);
   Shot(window, "1-character.png");
 
   const Control pages = editor.Component(L"tab");

@@ -19,6 +19,13 @@ if [ ! -f "$ready" ]; then
   sh "$here/../wine/prepare-prefix.sh" >/dev/null 2>&1 </dev/null
   touch "$ready"
 fi
+# Wine draws the buttons of the title bars it paints itself with its Marlett
+# font, which it does not always find where it is installed.
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+if [ ! -f "$fonts/marlett.ttf" ] && [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+  mkdir -p "$fonts"
+  cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+fi
 # One server for all that follows (it may run already). Wine's helper
 # processes start with the first command and keep its output open: give them
 # none, so that the output of the commands below can be read.

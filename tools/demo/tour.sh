@@ -13,21 +13,33 @@ rm -f "$out"/*.png
 # Tour.exe says "shot NAME X Y WIDTH HEIGHT" when a page is on the screen
 # and waits for an answer; "end" when the editor has ended, "fail WHY" when a
 # step did not work. Each step takes seconds: a minute of silence is a hang.
-coproc TOUR { exec wine "$build/tools/demo/Tour.exe" "$editor" "$save_folder" 2>&1; }
+# Wine's own notices go to a log.
+wine_log=$build/demo/tour-wine.log
+mkdir -p "$(dirname "$wine_log")"
+coproc TOUR { exec wine "$build/tools/demo/Tour.exe" "$editor" "$save_folder" 2>"$wine_log"; }
 tour_pid=$TOUR_PID
-status=1
-while IFS= read -r -t 60 line <&"${TOUR[0]}"; do
+# Bash forgets the coprocess's descriptors once it has ended; keep copies.
+exec {from_tour}<&"${TOUR[0]}" {to_tour}>&"${TOUR[1]}"
+status=
+while [ -z "$status" ]; do
+  IFS= read -r -t 60 line <&"$from_tour" || {
+    if [ $? -gt 128 ]; then problem="no word from it for a minute"; else problem="it ended without a word"; fi
+    echo "tour: $problem (Wine's notices: $wine_log)" >&2
+    status=1
+    break
+  }
   line=${line%$'\r'}
   read -r word name x y width height <<<"$line"
   case $word in
     shot)
       import -window root -crop "${width}x${height}+${x}+${y}" +repage -strip "$out/$name"
-      echo next >&"${TOUR[1]}"
+      echo next >&"$to_tour"
       ;;
-    end) status=0; break ;;
-    fail) echo "tour: ${line#fail }" >&2; break ;;
+    end) status=0 ;;
+    fail) echo "tour: ${line#fail } (Wine's notices: $wine_log)" >&2; status=1 ;;
     *) echo "tour: $line" >&2 ;;
   esac
 done
+if [ "$status" -ne 0 ]; then kill "$tour_pid" 2>/dev/null || true; fi
 wait "$tour_pid" || status=1
-exit $status
+exit "$status"
