@@ -67,4 +67,4 @@ void Control::ChoosePage(int index) const {
 
 void Control::SystemCommand(WPARAM command) const { Tell(window_, WM_SYSCOMMAND, command); }
 
-bool Control::IsMinimised() const { return IsIconic(window_) != FALSE; }
+bool Control::IsOnScreen() const { return IsWindowVisible(window_) && !IsIconic(window_); }

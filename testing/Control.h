@@ -35,10 +35,11 @@ class Control {
   int ActivePage() const;
   void ChoosePage(int index) const;
 
-  // A window command as the title bar's buttons give it (SC_MINIMIZE,
-  // SC_RESTORE, SC_CLOSE).
+  // A window command as the title bar's buttons or the taskbar entry give it
+  // (SC_MINIMIZE, SC_RESTORE, SC_CLOSE).
   void SystemCommand(WPARAM command) const;
-  bool IsMinimised() const;
+  // Visible and not minimised.
+  bool IsOnScreen() const;
 
  private:
   HWND window_;

@@ -3,6 +3,7 @@
 #include "testing/DriverError.h"
 #include "testing/Messages.h"
 #include "testing/Waiting.h"
+#include "testing/WindowSearch.h"
 
 namespace {
 
@@ -11,7 +12,9 @@ constexpr int kMessageTextId = 0xFFFF;
 
 }  // namespace
 
-bool ErrorBox::IsErrorBox(HWND window) { return GetDlgItem(window, kMessageTextId) != nullptr; }
+bool ErrorBox::IsErrorBox(HWND window) {
+  return ClassOf(window) == L"#32770" && GetDlgItem(window, kMessageTextId) != nullptr;
+}
 
 std::wstring ErrorBox::Text() const { return TextOf(GetDlgItem(box_, kMessageTextId)); }
 

@@ -8,6 +8,7 @@
 #include "testing/Messages.h"
 #include "testing/RemoteMemory.h"
 #include "testing/Waiting.h"
+#include "testing/WindowSearch.h"
 
 namespace {
 
@@ -24,7 +25,9 @@ HWND FileListOf(HWND dialog) {
 
 }  // namespace
 
-bool FileDialog::IsFileDialog(HWND window) { return GetDlgItem(window, cmb13) != nullptr; }
+bool FileDialog::IsFileDialog(HWND window) {
+  return ClassOf(window) == L"#32770" && GetDlgItem(window, cmb13) != nullptr;
+}
 
 std::wstring FileDialog::Title() const { return TextOf(dialog_); }
 

@@ -144,17 +144,12 @@ TEST_F(MainWindow, TheFocusIsOnThePageControl) {
   EXPECT_TRUE(editor().FocusComesTo(L"tab")) << "focus on " << testing::PrintToString(editor().FocusedComponent());
 }
 
-class MainWindowPage : public MainWindow, public testing::WithParamInterface<Page> {
- protected:
-  // Starting with the focus on the page control, as the window comes up.
-  void ChooseThePage() const {
-    ASSERT_TRUE(editor().FocusComesTo(L"tab"));
-    editor().Component(L"tab").ChoosePage(GetParam().index);
-  }
-};
+class MainWindowPage : public MainWindow, public testing::WithParamInterface<Page> {};
 
+// From the page control, where the focus is when the window comes up.
 TEST_P(MainWindowPage, TabVisitsThePageInItsTabOrderAndShiftTabGoesBack) {
-  ChooseThePage();
+  ASSERT_TRUE(editor().FocusComesTo(L"tab"));
+  editor().Component(L"tab").ChoosePage(GetParam().index);
   const Names& order = GetParam().tabOrder;
   // One step more than the page has: from its last control back to the page control.
   Names forward;
@@ -203,9 +198,10 @@ TEST_F(MainWindow, ClosingTheWindowEndsTheProgram) { CloseAndExpectTheSaveUnchan
 
 TEST_F(MainWindow, MinimisingAndRestoringDoesNotOpenTheSaveAgain) {
   window().SystemCommand(SC_MINIMIZE);
-  ASSERT_TRUE(WaitUntil([&] { return window().IsMinimised(); }));
-  window().SystemCommand(SC_RESTORE);
-  ASSERT_TRUE(WaitUntil([&] { return !window().IsMinimised() && window().IsVisible(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !window().IsOnScreen(); }));
+  // The taskbar entry, which restores the program, is its own window's.
+  editor().ApplicationWindow().SystemCommand(SC_RESTORE);
+  ASSERT_TRUE(WaitUntil([&] { return window().IsOnScreen(); }));
   // A second opening would fail against the editor's own hold and say so.
   EXPECT_EQ(editor().ErrorBoxTextWithin(std::chrono::seconds(1)), std::nullopt);
   EXPECT_EQ(ErrorOpeningFile(game_.SavePath()), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
