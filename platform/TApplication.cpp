@@ -55,6 +55,24 @@ void TApplication::Run() {
   forms_.clear();
 }
 
+// Windows hides the windows an owner owns when it is minimised, but not every
+// system does: the forms are hidden here and shown again on restoring.
+void TApplication::Minimize() {
+  if (IsIconic(Handle())) return;
+  for (const auto& form : forms_) {
+    if (IsWindowVisible(form->Handle())) {
+      formsHiddenByMinimize_.push_back(form.get());
+      ShowWindow(form->Handle(), SW_HIDE);
+    }
+  }
+  ShowWindow(Handle(), SW_MINIMIZE);
+}
+
+void TApplication::ShowHiddenForms() {
+  for (TForm* form : formsHiddenByMinimize_) ShowWindow(form->Handle(), SW_SHOW);
+  formsHiddenByMinimize_.clear();
+}
+
 // Our own dialog keys, ahead of the controls: Tab and Ctrl+Tab. Enter and
 // Escape are left to the controls, so no button is pressed by them.
 bool TApplication::HandleKeyboardNavigation(const MSG& message) {
@@ -71,6 +89,17 @@ LRESULT TApplication::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE:
       if (mainForm_ != nullptr) mainForm_->Close();
       return 0;
+    case WM_SYSCOMMAND:
+      if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+        Minimize();
+        return 0;
+      }
+      if ((wParam & 0xFFF0) == SC_RESTORE) {
+        const LRESULT result = DefaultHandling(message, wParam, lParam);
+        ShowHiddenForms();
+        return result;
+      }
+      break;
     case WM_SETFOCUS:
       PostMessageW(Handle(), kFocusMainForm, 0, 0);
       break;

@@ -40,18 +40,21 @@ class TApplication : public WindowObject {
   // Then destroys the forms.
   void Run();
   void Terminate() { PostQuitMessage(0); }
-  void Minimize() { ShowWindow(Handle(), SW_MINIMIZE); }
+  // Minimises to the taskbar entry; the forms go out of sight until it is restored.
+  void Minimize();
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   bool HandleKeyboardNavigation(const MSG& message);
+  void ShowHiddenForms();
 
   std::wstring title_;
   HICON icon_ = nullptr;
   TForm* mainForm_ = nullptr;
   std::vector<std::unique_ptr<TForm>> forms_;
+  std::vector<TForm*> formsHiddenByMinimize_;
 };
 
 extern TApplication* Application;
