@@ -27,9 +27,11 @@ std::vector<std::wstring> Control::Items() const {
   const auto count = static_cast<int>(Ask(window_, CB_GETCOUNT));
   std::vector<std::wstring> items;
   for (int i = 0; i < count; ++i) {
-    const auto length = static_cast<std::size_t>(Ask(window_, CB_GETLBTEXTLEN, i));
-    std::wstring item(length + 1, L'\0');
-    item.resize(static_cast<std::size_t>(Ask(window_, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+    const LRESULT length = Ask(window_, CB_GETLBTEXTLEN, i);
+    std::wstring item(length > 0 ? length + 1 : 1, L'\0');
+    const LRESULT copied = Ask(window_, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    if (length < 0 || copied != length) throw DriverError("the list gave no text for entry " + std::to_string(i));
+    item.resize(static_cast<std::size_t>(copied));
     items.push_back(item);
   }
   return items;

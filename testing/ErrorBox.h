@@ -14,7 +14,6 @@ class ErrorBox {
   // message text).
   static bool IsErrorBox(HWND window);
 
-  HWND Handle() const { return box_; }
   std::wstring Text() const;
   std::wstring Caption() const;
   HWND Owner() const { return GetWindow(box_, GW_OWNER); }

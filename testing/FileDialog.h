@@ -16,7 +16,6 @@ class FileDialog {
   // file-name field).
   static bool IsFileDialog(HWND window);
 
-  HWND Handle() const { return dialog_; }
   std::wstring Title() const;
   // The folder the dialog shows.
   std::wstring Folder() const;

@@ -33,6 +33,14 @@ BOOL CALLBACK StopAtComponent(HWND window, LPARAM state) {
   return FALSE;
 }
 
+std::wstring ComponentNameOf(HWND window) {
+  const ATOM atom = ComponentAtomOf(window);
+  if (atom == 0) return {};
+  wchar_t name[256];
+  const UINT length = GlobalGetAtomNameW(atom, name, 256);
+  return std::wstring(name, length);
+}
+
 }  // namespace
 
 std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
@@ -45,14 +53,6 @@ std::wstring ClassOf(HWND window) {
   wchar_t name[256];
   const int length = GetClassNameW(window, name, 256);
   return std::wstring(name, length > 0 ? length : 0);
-}
-
-std::wstring ComponentNameOf(HWND window) {
-  const ATOM atom = ComponentAtomOf(window);
-  if (atom == 0) return {};
-  wchar_t name[256];
-  const UINT length = GlobalGetAtomNameW(atom, name, 256);
-  return std::wstring(name, length);
 }
 
 HWND FindComponent(HWND root, std::wstring_view name) {

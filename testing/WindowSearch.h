@@ -12,9 +12,8 @@ std::vector<HWND> TopLevelWindowsOf(DWORD processId);
 
 std::wstring ClassOf(HWND window);
 
-// The form name the editor gives a component's window (its "ComponentName"
-// property holds the atom of the name); empty for a window of no component.
-std::wstring ComponentNameOf(HWND window);
+// Every component's window carries the property "ComponentName", the global
+// atom of its form name.
 
 // root itself or the window below it that is the component of that name, or
 // nullptr.
