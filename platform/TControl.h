@@ -44,7 +44,6 @@ class TControl : public TComponent, public WindowObject {
   void CreateHandle();
 
   const TFont& Font() const { return *font_; }
-  TColor Color() const { return color_; }
 
   // In the parent's client area, scaled; a top-level window's on the screen.
   virtual RECT InitialBounds() const;

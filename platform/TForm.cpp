@@ -87,8 +87,7 @@ bool TForm::AcceptsChild(const TControl& child) const { return dynamic_cast<cons
 bool TForm::ApplyProperty(const FormProperty& property, EventBinder& events) {
   const std::wstring& name = property.name;
   if (name == L"Caption") {
-    caption_ = StringValue(property);
-    text_ = caption_;
+    text_ = StringValue(property);
   } else if (name == L"BorderStyle") {
     sizeable_ = EnumValue(property, {L"bsSingle", L"bsSizeable"}) == 1;
   } else if (name == L"BorderIcons") {

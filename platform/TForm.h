@@ -56,7 +56,6 @@ class TForm : public TControl {
   SIZE ControlsExtent() const;
 
   std::wstring className_;
-  std::wstring caption_;
   bool sizeable_ = true;
   bool systemMenu_ = true;
   bool minimizeBox_ = true;
