@@ -45,23 +45,30 @@ quiet wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f || true
 quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'IPAPGothic' /f
 quiet wine reg delete 'HKCU\Software\Wine\X11 Driver' /f || true
 
-# The registry as exported by Wine's own editor (a key that is absent gives
-# no file), and a checksum of every file outside Wine's own records.
+# A key as Wine's own registry editor exports it, or a line saying it is absent.
+export_key() {
+  quiet wine regedit /E "$1" "$2" || true
+  [ -f "$1" ] || echo "no key $2" >"$1"
+}
+
+# The registry keys that the run command would write into, and a checksum of
+# every file outside Wine's own records.
 snapshot() {
   local out=$work/$1
   rm -rf "$out"
   mkdir -p "$out"
   (
     cd "$out"
-    quiet wine regedit /E game.reg 'HKEY_CURRENT_USER\Software\Vantorel' || true
-    quiet wine regedit /E fonts.reg 'HKEY_CURRENT_USER\Software\Wine\Fonts' || true
-    quiet wine regedit /E x11.reg 'HKEY_CURRENT_USER\Software\Wine\X11 Driver' || true
+    export_key game.reg 'HKEY_CURRENT_USER\Software\Vantorel'
+    export_key fonts.reg 'HKEY_CURRENT_USER\Software\Wine\Fonts'
+    export_key x11.reg 'HKEY_CURRENT_USER\Software\Wine\X11 Driver'
   )
-  [ -s "$out/game.reg" ] || fail "the game's registry key could not be read"
   (cd "$prefix" && find . -type f ! -name '*.reg' -print0 | sort -z | xargs -0 sha256sum) >"$out/files"
 }
 
 snapshot before
+iconv -f UTF-16LE -t UTF-8 "$work/before/game.reg" 2>/dev/null | tr -d '\r' | grep -qxF '@="C:\\Games\\雷鳴城トルガ"' ||
+  fail "the game's registry key could not be read"
 log=$work/run-editor.log
 "$here/run-editor.sh" "$build" >"$log" 2>&1 &
 runner=$!
@@ -79,12 +86,16 @@ if kill -0 "$runner" 2>/dev/null; then fail "the editor did not end when its dia
 wait "$runner" || fail "the run command failed: $(cat "$log")"
 snapshot after
 
+# Registry exports are UTF-16; the rest is text already.
+readable() {
+  if [ "$(head -c 2 "$1" | od -An -tx1 | tr -d ' ')" = fffe ]; then iconv -f UTF-16LE -t UTF-8 "$1"; else cat "$1"; fi
+}
+
 status=0
 for record in game.reg fonts.reg x11.reg files; do
   if ! cmp -s "$work/before/$record" "$work/after/$record"; then
     echo "FAIL: $record changed:" >&2
-    diff <(iconv -f UTF-16LE -t UTF-8 "$work/before/$record" 2>/dev/null || cat "$work/before/$record") \
-         <(iconv -f UTF-16LE -t UTF-8 "$work/after/$record" 2>/dev/null || cat "$work/after/$record") >&2 || true
+    diff <(readable "$work/before/$record") <(readable "$work/after/$record") >&2 || true
     status=1
   fi
 done
