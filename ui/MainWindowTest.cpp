@@ -178,11 +178,12 @@ TEST_P(KeysThatPressNothing, InAnyEditOfAnyPage) {
     SCOPED_TRACE(page.label);
     editor().Component(L"tab").ChoosePage(page.index);
     for (const std::wstring& name : page.edits) editor().Component(name).SetText(L"7");
-    std::wstring focused;
-    while ((focused = editor().PressTab()) != L"tab") {
+    for (std::size_t step = 0; step < page.tabOrder.size(); ++step) {
+      const std::wstring focused = editor().PressTab();
       ASSERT_TRUE(Contains(page.tabOrder, focused)) << "focus on " << testing::PrintToString(focused);
       if (Contains(page.edits, focused)) editor().PressKey(GetParam());
     }
+    ASSERT_EQ(editor().PressTab(), L"tab");
     EXPECT_EQ(editor().ErrorBoxTextWithin(std::chrono::milliseconds(0)), std::nullopt);
     EXPECT_TRUE(window().IsVisible());
     for (const std::wstring& name : page.edits) {
