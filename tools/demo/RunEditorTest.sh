@@ -42,7 +42,7 @@ mkdir -p "$prefix/drive_c/Games/雷鳴城トルガ"
 quiet wine "$build/tools/sample-save/MakeSampleSave.exe" 'C:\Games\雷鳴城トルガ' || fail "no save in the player's prefix"
 quiet wine reg add 'HKCU\Software\Vantorel\雷鳴城トルガ' /ve /t REG_SZ /d 'C:\Games\雷鳴城トルガ' /f
 quiet wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f || true
-quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'IPAPGothic' /f
+quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'VL PGothic' /f
 quiet wine reg delete 'HKCU\Software\Wine\X11 Driver' /f || true
 
 # A key as Wine's own registry editor exports it, or a line saying it is absent.

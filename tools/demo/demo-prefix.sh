@@ -12,12 +12,16 @@ placement=${2:-managed}
 # Wine reads its arguments in the locale's charset; the key name is Japanese.
 export LC_ALL=C.UTF-8
 
+# The marker outside the prefix records which set-up made it, so a changed
+# set-up is applied again.
 ready="$WINEPREFIX.ready"
-if [ ! -f "$ready" ]; then
-  echo "run: creating the demo Wine prefix $WINEPREFIX (once; takes about half a minute)"
+setup=$here/../wine/prepare-prefix.sh
+setup_version=$(sha256sum <"$setup")
+if [ "$(cat "$ready" 2>/dev/null)" != "$setup_version" ]; then
+  [ -d "$WINEPREFIX" ] || echo "run: creating the demo Wine prefix $WINEPREFIX (once; takes about half a minute)"
   mkdir -p "$WINEPREFIX"
-  sh "$here/../wine/prepare-prefix.sh" >/dev/null 2>&1 </dev/null
-  touch "$ready"
+  sh "$setup" >/dev/null 2>&1 </dev/null || { echo "run: could not set up the demo prefix $WINEPREFIX" >&2; exit 1; }
+  echo "$setup_version" >"$ready"
 fi
 # Wine draws the buttons of the title bars it paints itself with its Marlett
 # font, which it does not always find where it is installed.
