@@ -46,6 +46,7 @@ TEST_F(Startup, TheDialogOpensInTheRegisteredFolderAndListsItsSaves) {
   game_.RegisterFolder();
   Editor editor;
   const FileDialog dialog = editor.WaitForFileDialog();
+  EXPECT_FALSE(editor.HasVisibleMainWindow()) << "the dialog comes before the window";
   EXPECT_EQ(dialog.Title(), L"セーブデータ選択");
   EXPECT_EQ(dialog.Folder(), game_.Folder().Path());
   std::vector<std::wstring> listed = dialog.ListedFiles();
