@@ -1,0 +1,105 @@
+#include "ui/PageTestFixture.h"
+
+#include <chrono>
+
+#include "save/ByteOrder.h"
+#include "testing/FileChecks.h"
+#include "testing/ListChoice.h"
+#include "testing/Waiting.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kNow{0};
+
+Bytes FixtureSave(Bytes bytes) {
+  for (StatKey key : kStatOrder) {
+    for (int index = 0; index < kCharacterCount; ++index) {
+      PutWord(bytes, StatPosition(key, index), FixtureWord(key, index));
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+const std::array<StatComponents, 8>& Stats() {
+  static const std::array<StatComponents, 8> stats{{
+      {StatKey::LV, "LV", L"LV1", L"b11", L"LV2", L"Button1"},
+      {StatKey::ATIME, "ATIME", L"ATIME1", L"b12", L"ATIME2", L"Button4"},
+      {StatKey::HP, "HP", L"HP1", L"b13", L"HP2", L"Button5"},
+      {StatKey::MAXHP, "MAXHP", L"MAXHP1", L"b14", L"MAXHP2", L"Button6"},
+      {StatKey::AT, "AT", L"AT1", L"b15", L"AT2", L"Button7"},
+      {StatKey::DF, "DF", L"DF1", L"b16", L"DF2", L"Button8"},
+      {StatKey::SOLDIER, "SOLDIER", L"SOLDIER1", L"b17", L"SOLDIER2", L"Button9"},
+      {StatKey::MAXSOLDIER, "MAXSOLDIER", L"MAXSOLDIER1", L"b18", L"MAXSOLDIER2", L"Button10"},
+  }};
+  return stats;
+}
+
+void PrintTo(const StatComponents& stat, std::ostream* out) { *out << stat.label; }
+
+std::string StatLabel(const testing::TestParamInfo<StatComponents>& stat) { return stat.param.label; }
+
+std::uint16_t FixtureWord(StatKey key, int characterIndex) {
+  return static_cast<std::uint16_t>(10000 + 100 * static_cast<int>(key) + characterIndex);
+}
+
+void PutWord(Bytes& bytes, std::int32_t offset, std::uint16_t word) {
+  const auto pair = ToLittleEndian(word);
+  bytes.at(static_cast<std::size_t>(offset)) = pair[0];
+  bytes.at(static_cast<std::size_t>(offset) + 1) = pair[1];
+}
+
+PageTest::PageTest() : save_(FixtureSave(game_.SaveBytes())) {}
+
+void PageTest::SetUp() {
+  WriteWholeFile(game_.SavePath(), save_);
+  game_.RegisterFolder();
+  editor_.emplace();
+  editor_->WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);
+  editor_->WaitForMainWindow();
+}
+
+void PageTest::Press(std::wstring_view button) {
+  if (waitingClick_) throw DriverError("a click still waits on its error box");
+  waitingClick_.emplace(Component(button).Handle());
+  const bool settled = WaitUntil([&] { return waitingClick_->HasEnded() || editor_->ErrorBoxTextWithin(kNow); });
+  if (!settled) throw DriverError("the click's handler neither ended nor showed a box");
+  if (waitingClick_->HasEnded()) waitingClick_.reset();
+}
+
+void PageTest::ExpectErrorBoxQuoting(std::wstring_view text) {
+  if (!waitingClick_) {
+    ADD_FAILURE() << "the click ended without an error box";
+    return;
+  }
+  const ErrorBox box = editor_->WaitForErrorBox();
+  EXPECT_EQ(box.Text(), L"'" + std::wstring(text) + L"' は整数ではありません.");
+  EXPECT_EQ(box.Caption(), L"Torugaedit");
+  box.PressOk();
+  std::optional<std::wstring> secondBox;
+  const bool settled = WaitUntil([&] {
+    return waitingClick_->HasEnded() || (secondBox = editor_->ErrorBoxTextWithin(kNow)).has_value();
+  });
+  ASSERT_TRUE(settled) << "the click's handler did not end after the box was closed";
+  ASSERT_FALSE(secondBox) << "a second error box came up: " << testing::PrintToString(*secondBox);
+  waitingClick_.reset();
+}
+
+void PageTest::SwitchTo(Page page) const { Component(L"tab").ChoosePage(static_cast<int>(page)); }
+
+void PageTest::ChooseCharacter(int characterIndex) const { ChooseEntry(Component(L"LIST"), characterIndex); }
+
+std::array<std::wstring, 8> PageTest::CharacterEditTexts() const {
+  std::array<std::wstring, 8> texts;
+  for (std::size_t i = 0; i < Stats().size(); ++i) texts[i] = TextOf(Stats()[i].characterEdit);
+  return texts;
+}
+
+void PageTest::ExpectSaveAfterClosing(const Bytes& expected) {
+  ASSERT_FALSE(waitingClick_) << "a click still waits on its error box";
+  ASSERT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt);
+  editor_->WaitForMainWindow().SystemCommand(SC_CLOSE);
+  EXPECT_EQ(editor_->WaitForExit(), 0u);
+  EXPECT_TRUE(FileHolds(game_.SavePath(), expected));
+}

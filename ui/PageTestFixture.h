@@ -1,0 +1,87 @@
+#pragma once
+
+// For the end-to-end tests of the three pages: the editor started over a save
+// in which every stat word differs from every other, acted on as the user
+// acts, and the whole save compared once the editor has ended.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/testing/Bytes.h"
+#include "save/SaveLayout.h"
+#include "testing/ClickInProgress.h"
+#include "testing/EditorDriver.h"
+#include "testing/GameInstallation.h"
+
+// The pages in the order of their tabs.
+enum class Page { Character, AllCharacters, Other };
+
+// The components of one stat on the two pages that show stats.
+struct StatComponents {
+  StatKey key;
+  const char* label;
+  const wchar_t* characterEdit;
+  const wchar_t* fieldButton;
+  const wchar_t* allCharactersEdit;
+  const wchar_t* allCharactersButton;
+};
+
+// In the stat order.
+const std::array<StatComponents, 8>& Stats();
+
+void PrintTo(const StatComponents& stat, std::ostream* out);
+std::string StatLabel(const testing::TestParamInfo<StatComponents>& stat);
+
+// The word the fixture's save holds for a stat of a character; no two of the
+// 400 are alike, so a word read from a wrong place or shown in a wrong edit
+// shows.
+std::uint16_t FixtureWord(StatKey key, int characterIndex);
+
+// The word's two bytes put at offset, low byte first.
+void PutWord(Bytes& bytes, std::int32_t offset, std::uint16_t word);
+
+class PageTest : public testing::Test {
+ protected:
+  PageTest();
+
+  // Starts the editor over save_, chooses the save in its dialog and waits
+  // for its window.
+  void SetUp() override;
+
+  Control Component(std::wstring_view name) const { return editor_->Component(name); }
+  std::wstring TextOf(std::wstring_view name) const { return Component(name).Text(); }
+  void Type(std::wstring_view edit, std::wstring_view text) const { Component(edit).SetText(text); }
+
+  // Clicks the button and returns once its handler has ended, or once it
+  // shows an error box, which the test then reads with ExpectErrorBoxQuoting.
+  void Press(std::wstring_view button);
+  // The one error box a click brought up says that the text is no integer;
+  // OK closes it, and the click's handler then ends with no further box.
+  void ExpectErrorBoxQuoting(std::wstring_view text);
+
+  // A switch to the page by its tab, as the user makes it.
+  void SwitchTo(Page page) const;
+  // Chooses the character's entry in the list as the user does, from the
+  // keyboard; returns once the list has reported the choice.
+  void ChooseCharacter(int characterIndex) const;
+  // The eight stat edits of the character page, in the stat order.
+  std::array<std::wstring, 8> CharacterEditTexts() const;
+
+  // Closes the window as the user does; the editor must end at once with
+  // code 0, and the save must then hold exactly these bytes.
+  void ExpectSaveAfterClosing(const Bytes& expected);
+
+  GameInstallation game_;
+  // The save as the editor finds it; a test may change it before SetUp.
+  Bytes save_;
+
+ private:
+  std::optional<Editor> editor_;
+  // A click whose handler waits on an error box.
+  std::optional<ClickInProgress> waitingClick_;
+};
