@@ -47,9 +47,7 @@ if [ -n "${WINEPREFIX:-}" ]; then
 else
   export WINEPREFIX=$build/demo/wineprefix WINEARCH=win64
   demo_prefix=true
-  mkdir -p "$save_folder"
-  placement=managed
-  $tour && placement=unmanaged
+  if $tour; then placement=unmanaged; else placement=managed; fi
   "$here/demo-prefix.sh" "$save_folder" "$placement"
 fi
 
@@ -72,7 +70,7 @@ if $tour; then
   make_sample_save
   "$here/tour.sh" "$build" "$(windows_path "$editor")" "$(windows_path "$save_folder")" "$tour_folder"
   echo "run: the tour's screenshots are in $tour_folder:"
-  for shot in 1-character.png 2-all-characters.png 3-other.png; do echo "  $tour_folder/$shot"; done
+  for shot in "$tour_folder"/*.png; do echo "  $shot"; done
   exit 0
 fi
 
