@@ -12,6 +12,7 @@
 #include <string>
 
 #include "testing/EditorDriver.h"
+#include "testing/ListChoice.h"
 #include "testing/Waiting.h"
 #include "tools/sample-save/SampleSave.h"
 
@@ -39,14 +40,7 @@ void Shot(const Control& window, const char* name) {
 constexpr int kShownCharacter = 1;
 
 void ChooseCharacter(const Editor& editor) {
-  // The down arrow in the list moves the choice one entry on, from none to
-  // the first, and the list reports each choice as it does for the user.
-  const Control list = editor.Component(L"LIST");
-  for (int press = 0; press <= kShownCharacter; ++press) {
-    PostMessageW(list.Handle(), WM_KEYDOWN, VK_DOWN, 1);
-    PostMessageW(list.Handle(), WM_KEYUP, VK_DOWN, 0xC0000001);
-  }
-  WaitFor("chosen character", [&] { return list.SelectedIndex() == kShownCharacter; });
+  ChooseEntry(editor.Component(L"LIST"), kShownCharacter);
   const Control level = editor.Component(L"LV1");
   WaitFor("character's values", [&] { return !level.Text().empty(); });
 }
