@@ -3,6 +3,8 @@
 # a persistent server, no window-manager waits, and Japanese fonts for the
 # Japanese UI font names in any locale.
 set -e
+# wine reads its arguments in the locale's charset; the font names are Japanese.
+export LC_ALL=C.UTF-8
 wineserver -p
 wine wineboot
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
