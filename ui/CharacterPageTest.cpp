@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "save/SaveLayout.h"
 #include "testing/ListChoice.h"
@@ -11,19 +10,17 @@
 
 namespace {
 
-using Texts = std::array<std::wstring, 8>;
-
 // What the eight stat edits show for a character of the fixture's save.
-Texts FixtureTexts(int characterIndex) {
-  Texts texts;
+StatTexts FixtureTexts(int characterIndex) {
+  StatTexts texts;
   for (std::size_t i = 0; i < Stats().size(); ++i) {
     texts[i] = std::to_wstring(FixtureWord(Stats()[i].key, characterIndex));
   }
   return texts;
 }
 
-Texts AllTexts(const std::wstring& text) {
-  Texts texts;
+StatTexts AllTexts(const std::wstring& text) {
+  StatTexts texts;
   texts.fill(text);
   return texts;
 }
@@ -41,7 +38,8 @@ TEST_P(ChoosingAnEntry, ShowsTheEightWordsOfThatCharacter) {
 }
 
 // The fourth entry, and the last, whose words end the stat arrays.
-INSTANTIATE_TEST_SUITE_P(CharacterPage, ChoosingAnEntry, testing::Values(3, 49));
+INSTANTIATE_TEST_SUITE_P(CharacterPage, ChoosingAnEntry, testing::Values(3, 49),
+                         [](const testing::TestParamInfo<int>& index) { return "Character" + std::to_string(index.param); });
 
 // Every stat edit holds a number of its own, so a button that writes another
 // stat's word, or takes another edit's text, shows.
@@ -105,7 +103,7 @@ TEST_F(CharacterPage, BeforeAnyChoiceAFieldWriteGoesToCharacterZero) {
 
 TEST_F(CharacterPage, WriteAllStopsAtTheFirstEditThatIsNoInteger) {
   ChooseCharacter(3);
-  Texts typed{L"21", L"", L"23", L"24", L"25", L"26", L"27", L"28"};
+  StatTexts typed{L"21", L"", L"23", L"24", L"25", L"26", L"27", L"28"};
   for (std::size_t i = 0; i < Stats().size(); ++i) Type(Stats()[i].characterEdit, typed[i]);
   Press(L"Button2");
   ExpectErrorBoxQuoting(L"");
@@ -198,7 +196,7 @@ TEST_F(CharacterPage, TypingTextThatSelectsNoEntryChangesNothing) {
   EXPECT_EQ(CharacterEditTexts(), FixtureTexts(3));
   Type(L"HP1", L"12");
   TypeIntoField(list, L"xyz");
-  Texts shown = FixtureTexts(3);
+  StatTexts shown = FixtureTexts(3);
   shown[2] = L"12";
   EXPECT_EQ(CharacterEditTexts(), shown);
   Press(L"b13");

@@ -22,6 +22,11 @@ Bytes FixtureSave(Bytes bytes) {
 
 }  // namespace
 
+void PrintTo(Page page, std::ostream* out) {
+  static const char* const names[] = {"toruga", "TabSheet1", "TabSheet2"};
+  *out << names[static_cast<int>(page)];
+}
+
 const std::array<StatComponents, 8>& Stats() {
   static const std::array<StatComponents, 8> stats{{
       {StatKey::LV, "LV", L"LV1", L"b11", L"LV2", L"Button1"},
@@ -90,8 +95,8 @@ void PageTest::SwitchTo(Page page) const { Component(L"tab").ChoosePage(static_c
 
 void PageTest::ChooseCharacter(int characterIndex) const { ChooseEntry(Component(L"LIST"), characterIndex); }
 
-std::array<std::wstring, 8> PageTest::CharacterEditTexts() const {
-  std::array<std::wstring, 8> texts;
+StatTexts PageTest::CharacterEditTexts() const {
+  StatTexts texts;
   for (std::size_t i = 0; i < Stats().size(); ++i) texts[i] = TextOf(Stats()[i].characterEdit);
   return texts;
 }

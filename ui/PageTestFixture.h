@@ -21,6 +21,8 @@
 // The pages in the order of their tabs.
 enum class Page { Character, AllCharacters, Other };
 
+void PrintTo(Page page, std::ostream* out);
+
 // The components of one stat on the two pages that show stats.
 struct StatComponents {
   StatKey key;
@@ -33,6 +35,9 @@ struct StatComponents {
 
 // In the stat order.
 const std::array<StatComponents, 8>& Stats();
+
+// The texts of one edit per stat, in the stat order.
+using StatTexts = std::array<std::wstring, 8>;
 
 void PrintTo(const StatComponents& stat, std::ostream* out);
 std::string StatLabel(const testing::TestParamInfo<StatComponents>& stat);
@@ -70,7 +75,7 @@ class PageTest : public testing::Test {
   // keyboard; returns once the list has reported the choice.
   void ChooseCharacter(int characterIndex) const;
   // The eight stat edits of the character page, in the stat order.
-  std::array<std::wstring, 8> CharacterEditTexts() const;
+  StatTexts CharacterEditTexts() const;
 
   // Closes the window as the user does; the editor must end at once with
   // code 0, and the save must then hold exactly these bytes.
