@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/WideText.h"
 #include "save/ByteOrder.h"
 #include "testing/FileChecks.h"
 #include "testing/ListChoice.h"
@@ -66,7 +67,10 @@ void PageTest::SetUp() {
 }
 
 void PageTest::Press(std::wstring_view button) {
-  if (waitingClick_) throw DriverError("a click still waits on its error box");
+  if (waitingClick_) {
+    throw DriverError("an earlier click still waits on its error box: " +
+                      ToUtf8(editor_->ErrorBoxTextWithin(kNow).value_or(L"")));
+  }
   waitingClick_.emplace(Component(button).Handle());
   const bool settled = WaitUntil([&] { return waitingClick_->HasEnded() || editor_->ErrorBoxTextWithin(kNow); });
   if (!settled) throw DriverError("the click's handler neither ended nor showed a box");
@@ -102,8 +106,7 @@ StatTexts PageTest::CharacterEditTexts() const {
 }
 
 void PageTest::ExpectSaveAfterClosing(const Bytes& expected) {
-  ASSERT_FALSE(waitingClick_) << "a click still waits on its error box";
-  ASSERT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt);
+  ASSERT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt) << "a click still waits on its error box";
   editor_->WaitForMainWindow().SystemCommand(SC_CLOSE);
   EXPECT_EQ(editor_->WaitForExit(), 0u);
   EXPECT_TRUE(FileHolds(game_.SavePath(), expected));

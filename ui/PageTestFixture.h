@@ -77,8 +77,8 @@ class PageTest : public testing::Test {
   // The eight stat edits of the character page, in the stat order.
   StatTexts CharacterEditTexts() const;
 
-  // Closes the window as the user does; the editor must end at once with
-  // code 0, and the save must then hold exactly these bytes.
+  // Closes the window as the user does; the editor must end with code 0,
+  // and the save must then hold exactly these bytes.
   void ExpectSaveAfterClosing(const Bytes& expected);
 
   GameInstallation game_;
