@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/FormDescription.h"
+#include "save/SaveLayout.h"
 
 namespace {
 
@@ -276,6 +277,29 @@ TEST_F(Unit1FormTest, LeavesTheRosterToTheSaveLayout) {
   const FormObject& list = *Components().at(L"LIST").object;
   EXPECT_EQ(Find(list, L"Items"), nullptr);
   EXPECT_TRUE(HasInteger(Find(list, L"DropDownCount"), 8));
+}
+
+// The two value pages label their edits with the save layout's captions.
+TEST_F(Unit1FormTest, LabelsEachStatWithItsCaption) {
+  struct StatLabels {
+    StatKey key;
+    const wchar_t* characterPage;
+    const wchar_t* allCharactersPage;
+  };
+  const StatLabels labels[] = {
+      {StatKey::LV, L"Label1", L"Label9"},       {StatKey::ATIME, L"Label6", L"Label10"},
+      {StatKey::HP, L"Label2", L"Label12"},      {StatKey::MAXHP, L"Label3", L"Label11"},
+      {StatKey::AT, L"Label4", L"Label13"},      {StatKey::DF, L"Label5", L"Label14"},
+      {StatKey::SOLDIER, L"Label7", L"Label16"}, {StatKey::MAXSOLDIER, L"Label8", L"Label15"},
+  };
+  const std::map<std::wstring, Component> components = Components();
+  for (const StatLabels& stat : labels) {
+    for (const wchar_t* label : {stat.characterPage, stat.allCharactersPage}) {
+      SCOPED_TRACE(testing::PrintToString(std::wstring(label)));
+      EXPECT_TRUE(HasText(Find(*components.at(label).object, L"Caption"), FormValue::Kind::String,
+                          StatCaption(stat.key)));
+    }
+  }
 }
 
 TEST_F(Unit1FormTest, SetsUpTheSaveFileDialog) {
