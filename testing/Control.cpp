@@ -67,6 +67,18 @@ void Control::ChoosePage(int index) const {
   }
 }
 
+void Control::ClickPageTab(int index) const {
+  RemoteMemory memory(process_, sizeof(RECT));
+  if (!Ask(window_, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(memory.At(0)))) {
+    throw DriverError("the page control has no tab " + std::to_string(index));
+  }
+  RECT tab{};
+  memory.Read(0, &tab, sizeof tab);
+  const LPARAM centre = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
+  Tell(window_, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  Tell(window_, WM_LBUTTONUP, 0, centre);
+}
+
 void Control::SystemCommand(WPARAM command) const { Tell(window_, WM_SYSCOMMAND, command); }
 
 bool Control::IsOnScreen() const { return IsWindowVisible(window_) && !IsIconic(window_); }

@@ -34,6 +34,9 @@ class Control {
   std::vector<std::wstring> PageCaptions() const;
   int ActivePage() const;
   void ChoosePage(int index) const;
+  // A mouse click on the page's tab, posted: it returns before the editor
+  // has handled it, and a click on the tab already shown reports nothing.
+  void ClickPageTab(int index) const;
 
   // A window command as the title bar's buttons or the taskbar entry give it
   // (SC_MINIMIZE, SC_RESTORE, SC_CLOSE).

@@ -19,16 +19,21 @@ HWND FieldOf(const Control& list) {
 void ChooseEntry(const Control& list, int index) {
   const int count = static_cast<int>(list.Items().size());
   if (index < 0 || index >= count) throw DriverError("the list has no entry " + std::to_string(index));
-  const HWND field = FieldOf(list);
   for (int selected = list.SelectedIndex(); selected != index;) {
-    Tell(field, WM_KEYDOWN, selected < index ? VK_DOWN : VK_UP);
-    const int before = selected;
-    // The list answers only between events, so a new selection means the
-    // choice has been handled.
-    if (!WaitUntil([&] { return (selected = list.SelectedIndex()) != before; })) {
-      throw DriverError("the list stayed at entry " + std::to_string(before) + " after a key press");
-    }
+    selected = PressKeyInField(list, selected < index ? VK_DOWN : VK_UP);
   }
+}
+
+int PressKeyInField(const Control& list, WORD key) {
+  const int before = list.SelectedIndex();
+  Tell(FieldOf(list), WM_KEYDOWN, key);
+  // The list answers only between events, so a new selection means the
+  // choice has been handled.
+  int selected = before;
+  if (!WaitUntil([&] { return (selected = list.SelectedIndex()) != before; })) {
+    throw DriverError("the list stayed at entry " + std::to_string(before) + " after a key press");
+  }
+  return selected;
 }
 
 // The field reports no change for a text set as a whole, only for typing.

@@ -23,12 +23,15 @@ void RemoteMemory::Write(std::size_t offset, const void* bytes, std::size_t size
   }
 }
 
-std::wstring RemoteMemory::ReadText(std::size_t offset, std::size_t maxLength) const {
-  std::vector<wchar_t> text(maxLength + 1, L'\0');
+void RemoteMemory::Read(std::size_t offset, void* bytes, std::size_t size) const {
   SIZE_T read = 0;
-  if (offset + maxLength * sizeof(wchar_t) > size_ ||
-      !ReadProcessMemory(process_, At(offset), text.data(), maxLength * sizeof(wchar_t), &read)) {
+  if (offset + size > size_ || !ReadProcessMemory(process_, At(offset), bytes, size, &read) || read != size) {
     throw DriverError("cannot read the editor's memory");
   }
+}
+
+std::wstring RemoteMemory::ReadText(std::size_t offset, std::size_t maxLength) const {
+  std::vector<wchar_t> text(maxLength + 1, L'\0');
+  Read(offset, text.data(), maxLength * sizeof(wchar_t));
   return std::wstring(text.data());
 }

@@ -22,6 +22,7 @@ class RemoteMemory {
   void* At(std::size_t offset) const { return static_cast<char*>(address_) + offset; }
 
   void Write(std::size_t offset, const void* bytes, std::size_t size);
+  void Read(std::size_t offset, void* bytes, std::size_t size) const;
   // A zero-terminated text of at most maxLength characters.
   std::wstring ReadText(std::size_t offset, std::size_t maxLength) const;
 

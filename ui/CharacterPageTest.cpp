@@ -10,15 +10,6 @@
 
 namespace {
 
-// What the eight stat edits show for a character of the fixture's save.
-StatTexts FixtureTexts(int characterIndex) {
-  StatTexts texts;
-  for (std::size_t i = 0; i < Stats().size(); ++i) {
-    texts[i] = std::to_wstring(FixtureWord(Stats()[i].key, characterIndex));
-  }
-  return texts;
-}
-
 StatTexts AllTexts(const std::wstring& text) {
   StatTexts texts;
   texts.fill(text);

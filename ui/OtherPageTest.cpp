@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "save/SaveLayout.h"
+#include "testing/ListChoice.h"
+#include "testing/Waiting.h"
 #include "ui/PageTestFixture.h"
 
 namespace {
@@ -95,6 +97,21 @@ TEST_F(PageSwitch, AWriteAfterSwitchingBackGoesIntoTheCharacterChosenBefore) {
   Bytes expected = save_;
   PutWord(expected, StatPosition(StatKey::HP, 7), 123);
   ExpectSaveAfterClosing(expected);
+}
+
+// The clicks are posted and the key press after them is handled after them,
+// so the entry that one Down selects shows whether they cleared the choice.
+TEST_F(PageSwitch, AClickOnTheTabOfTheShownPageChangesNothing) {
+  ChooseCharacter(3);
+  const Control tab = Component(L"tab");
+  tab.ClickPageTab(static_cast<int>(Page::Character));
+  EXPECT_EQ(PressKeyInField(Component(L"LIST"), VK_DOWN), 4);
+  EXPECT_EQ(tab.ActivePage(), static_cast<int>(Page::Character));
+  EXPECT_EQ(CharacterEditTexts(), FixtureTexts(4));
+  // The same click on another tab does switch.
+  tab.ClickPageTab(static_cast<int>(Page::Other));
+  EXPECT_TRUE(WaitUntil([&] { return tab.ActivePage() == static_cast<int>(Page::Other); }));
+  ExpectSaveAfterClosing(save_);
 }
 
 TEST_F(PageSwitch, TheTextsOfTheAllCharactersPageSurviveEverySwitch) {

@@ -50,6 +50,14 @@ std::uint16_t FixtureWord(StatKey key, int characterIndex) {
   return static_cast<std::uint16_t>(10000 + 100 * static_cast<int>(key) + characterIndex);
 }
 
+StatTexts FixtureTexts(int characterIndex) {
+  StatTexts texts;
+  for (std::size_t i = 0; i < Stats().size(); ++i) {
+    texts[i] = std::to_wstring(FixtureWord(Stats()[i].key, characterIndex));
+  }
+  return texts;
+}
+
 void PutWord(Bytes& bytes, std::int32_t offset, std::uint16_t word) {
   const auto pair = ToLittleEndian(word);
   bytes.at(static_cast<std::size_t>(offset)) = pair[0];

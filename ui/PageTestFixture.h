@@ -47,6 +47,9 @@ std::string StatLabel(const testing::TestParamInfo<StatComponents>& stat);
 // shows.
 std::uint16_t FixtureWord(StatKey key, int characterIndex);
 
+// What the eight stat edits show for a character of the fixture's save.
+StatTexts FixtureTexts(int characterIndex);
+
 // The word's two bytes put at offset, low byte first.
 void PutWord(Bytes& bytes, std::int32_t offset, std::uint16_t word);
 
