@@ -5,7 +5,9 @@
 namespace {
 
 constexpr std::size_t kHeaderBytes = 3;
-constexpr unsigned kCountMask = 0x1FFF;
+// Padding beyond 255 only for a high count byte up to 0x1F: long texts are
+// slow to check, so most random inputs stay short.
+constexpr unsigned kLongCountHighByte = 0x1F;
 constexpr std::uint8_t kEscape = 0xFF;
 constexpr std::uint32_t kCodePoints = 0x110000;
 
@@ -63,7 +65,7 @@ std::u32string TextFromFuzzInput(const std::uint8_t* data, std::size_t size) {
   if (size > kHeaderBytes) {
     const unsigned low = reader.Byte();
     const unsigned high = reader.Byte();
-    count = (low | high << 8) & kCountMask;
+    count = high <= kLongCountHighByte ? low | high << 8 : low;
     position = reader.Byte();
     padding = reader.Token();
   }

@@ -7,7 +7,8 @@
 // Turns a fuzzer input into a text, so that short inputs reach every kind of
 // character the conversion must tell apart, and long texts cost a few bytes.
 //
-// Input: count (2 bytes, little-endian, low 13 bits), position (1 byte),
+// Input: count (2 bytes, little-endian; the high byte counts only up to 0x1F,
+// a larger one is ignored, so most inputs get at most 255), position (1 byte),
 // padding character (one token), then the body, a sequence of tokens. The text
 // is the body with the padding character repeated count times and inserted
 // before body token (position modulo body length + 1).

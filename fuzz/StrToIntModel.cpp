@@ -17,6 +17,8 @@ bool IsDecimalDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsHexDigit(char32_t c) {
   return IsDecimalDigit(c) || (c >= U'A' && c <= U'F') || (c >= U'a' && c <= U'f');
 }
+bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 bool IsSign(char32_t c) { return c == U'-' || c == U'+'; }
 
 template <class Predicate>
@@ -84,9 +86,15 @@ std::size_t Cp932Width(char32_t c) {
 
 }  // namespace
 
+// A high surrogate followed by a low one is read as the pair it is in UTF-16,
+// one character beyond the BMP, as the program reads wide texts everywhere.
 std::size_t ModelCp932Bytes(std::u32string_view text) {
   std::size_t bytes = 0;
-  for (char32_t c : text) bytes += Cp932Width(c);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool pair = IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
+    bytes += pair ? 1 : Cp932Width(text[i]);
+    if (pair) ++i;
+  }
   return bytes;
 }
 

@@ -24,5 +24,6 @@ struct ModelOutcome {
 
 ModelOutcome ModelStrToInt(std::u32string_view text);
 
-// Bytes a text takes in code page 932, counted character by character.
+// Bytes a text takes in code page 932, counted character by character; a
+// high surrogate directly followed by a low one counts as one character.
 std::size_t ModelCp932Bytes(std::u32string_view text);

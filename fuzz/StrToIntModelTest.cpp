@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Classes, ModelCp932Test, testing::Values(
     WidthCase{U"", 0}, WidthCase{U"a\x7F", 2}, WidthCase{U"\x80", 2}, WidthCase{U"は整", 4},
     WidthCase{U"１\u3000", 4}, WidthCase{U"\uFF61\uFF9F", 2}, WidthCase{U"\uFF60\uFFA0", 4},
     WidthCase{U"\U0001F600", 1}, WidthCase{U"\U0010FFFF", 1}, WidthCase{U"\uFFFF", 2},
-    WidthCase{U"\xD800\xDC00", 2}));
+    WidthCase{U"\xD800\xDC00", 1}, WidthCase{U"\xDC00\xD800", 2}, WidthCase{U"\xD800\xD800\xDC00", 2},
+    WidthCase{U"\xDBFF\xDFFFa", 2}, WidthCase{U"\xD800", 1}, WidthCase{U"\xDFFF", 1}));
 
 // The message of a text that is not an integer, at either side of the limit:
 // the quoted text takes 23 bytes more than the text.
@@ -86,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(Limit, ModelLimitTest, testing::Values(
     LimitCase{"Wide4074", std::u32string(2037, U'あ'), false},
     LimitCase{"Katakana4074", std::u32string(4074, U'\uFF71'), false},
     LimitCase{"BeyondBmp4073", std::u32string(4073, U'\U0001F600'), true},
-    LimitCase{"Surrogates4074", std::u32string(4074, U'\xDC00'), false}),
+    LimitCase{"Surrogates4074", std::u32string(4074, U'\xDC00'), false},
+    LimitCase{"SurrogatePairs4073", [] {
+                std::u32string pairs;
+                for (int i = 0; i < 4073; ++i) pairs += U"\xD83D\xDE00";
+                return pairs;
+              }(), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
