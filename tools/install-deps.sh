@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, where missing.
 set -euo pipefail
-packages=(g++ cmake ninja-build libgtest-dev python3
+packages=(g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev python3
           g++-mingw-w64-x86-64-posix mingw-w64-tools
           wine wine64 xvfb fonts-noto-cjk fonts-ipafont-gothic xdotool imagemagick x11-apps e2fsprogs util-linux)
 missing=()
