@@ -5,83 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "platform/Exceptions.h"
 #include "platform/TestFailure.h"
 #include "platform/testing/OtherProcess.h"
+#include "platform/testing/ReadOnlyMark.h"
 #include "platform/testing/TemporaryFolder.h"
 
 namespace {
 
 constexpr wchar_t kSaveName[] = L"雷鳴城S1.QRM";
-
-bool IsWritable(const std::wstring& path) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(file);
-  return true;
-}
-
-bool WaitUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
-
-// Marks a file read-only for the length of a test. The tests may run as root,
-// who writes to a read-only file regardless; then the file system's immutable
-// flag is set too, by the Unix chattr, which Wine starts from its path on drive
-// Z:. Wine neither waits for a Unix program nor reports its exit code, so the
-// effect itself is awaited.
-class ReadOnlyMark {
- public:
-  ReadOnlyMark(const TemporaryFolder& folder, std::wstring name)
-      : folder_(folder), name_(std::move(name)), path_(folder.PathOf(name_)) {
-    SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_READONLY);
-    if (!IsWritable(path_)) return;
-    immutable_ = true;
-    RunChattr(L"+i");
-    WaitUntil([&] { return !IsWritable(path_); });
-  }
-
-  ~ReadOnlyMark() {
-    if (immutable_) RunChattr(L"-i");
-    // An immutable file refuses new attributes too, so this also awaits chattr.
-    WaitUntil([&] { return SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_NORMAL) != 0; });
-  }
-
-  bool Holds() const { return !IsWritable(path_); }
-
- private:
-  void RunChattr(const std::wstring& flag) {
-    std::wstring commandLine = L"Z:\\usr\\bin\\chattr " + flag + L" \"" + name_ + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                       folder_.Path().c_str(), &startup, &process)) {
-      CloseHandle(process.hThread);
-      CloseHandle(process.hProcess);
-    }
-  }
-
-  const TemporaryFolder& folder_;
-  std::wstring name_;
-  std::wstring path_;
-  bool immutable_ = false;
-};
 
 class TFileStreamTest : public ::testing::Test {
  protected:
@@ -191,11 +129,7 @@ TEST_F(TFileStreamTest, ReadOnlyFileFailsNamingItAndStaysUnchanged) {
   MakeFile(contents);
   {
     ReadOnlyMark readOnly(folder_, kSaveName);
-    if (!readOnly.Holds()) {
-      GTEST_SKIP() << "cannot make a file unwritable here: the tests run as root, who writes to "
-                      "read-only files, and the immutable flag (chattr +i through drive Z:) did "
-                      "not take";
-    }
+    if (!readOnly.Holds()) GTEST_SKIP() << ReadOnlyMark::kWhyNotHeld;
     EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream stream(path_); }),
               L"ﾌｧｲﾙ " + path_ + L" は開けません");
   }

@@ -16,27 +16,28 @@ bool IsVisibleFileDialog(HWND window) { return IsWindowVisible(window) && FileDi
 
 bool IsVisibleErrorBox(HWND window) { return IsWindowVisible(window) && ErrorBox::IsErrorBox(window); }
 
-// The editor dies with the test process, whatever ends it: the job is closed then.
+}  // namespace
+
 HANDLE JobThatEndsWithTheTest() {
   HANDLE job = CreateJobObjectW(nullptr, nullptr);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
   limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
   if (job == nullptr ||
       !SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
-    throw DriverError("cannot make a job for the editor, error " + std::to_string(GetLastError()));
+    throw DriverError("cannot make a job for a program of the test, error " + std::to_string(GetLastError()));
   }
   return job;
 }
 
-}  // namespace
-
-std::wstring BuiltEditorPath() {
+std::wstring BuiltProgramPath(std::wstring_view pathInBuild) {
   std::vector<wchar_t> path(32768);
   const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
   std::wstring folder(path.data(), length);
   folder.erase(folder.rfind(L'\\'));
-  return folder + L"\\..\\app\\TorugaEdit.exe";
+  return folder + L"\\..\\" + std::wstring(pathInBuild);
 }
+
+std::wstring BuiltEditorPath() { return BuiltProgramPath(L"app\\TorugaEdit.exe"); }
 
 Editor::Editor(const std::wstring& executable) : job_(JobThatEndsWithTheTest()) {
   std::wstring commandLine = L"\"" + executable + L"\"";

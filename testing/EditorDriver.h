@@ -19,9 +19,15 @@
 #include "testing/FileDialog.h"
 #include "testing/Keyboard.h"
 
-// The editor of this build, beside the tests: ..\app\TorugaEdit.exe from the
-// folder of the running test program.
+// A program of this build, by its path in the build folder: the test programs
+// lie one folder deep in it.
+std::wstring BuiltProgramPath(std::wstring_view pathInBuild);
+// The editor of this build: app\TorugaEdit.exe.
 std::wstring BuiltEditorPath();
+
+// A job whose programs end with the test process, whatever ends it: the job
+// is closed then.
+HANDLE JobThatEndsWithTheTest();
 
 class Editor {
  public:

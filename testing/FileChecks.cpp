@@ -4,6 +4,8 @@
 
 #include "platform/WideText.h"
 #include "testing/DriverError.h"
+#include "testing/EditorDriver.h"
+#include "testing/Waiting.h"
 
 testing::AssertionResult FileHolds(const std::wstring& path, const Bytes& expected) {
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
@@ -30,12 +32,34 @@ DWORD ErrorOpeningFile(const std::wstring& path) {
   return ERROR_SUCCESS;
 }
 
-FileHeldOpen::FileHeldOpen(const std::wstring& path)
-    : file_(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                        nullptr)) {
-  if (file_ == INVALID_HANDLE_VALUE) {
-    throw DriverError("cannot hold " + ToUtf8(path) + " open, error " + std::to_string(GetLastError()));
+FileHeldByAnotherProcess::FileHeldByAnotherProcess(const std::wstring& path) : job_(JobThatEndsWithTheTest()) {
+  const std::wstring holder = BuiltProgramPath(L"testing\\FileHolder.exe");
+  std::wstring commandLine = L"\"" + holder + L"\" \"" + path + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(holder.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                      nullptr, &startup, &holder_)) {
+    CloseHandle(job_);
+    throw DriverError("cannot start " + ToUtf8(holder) + ", error " + std::to_string(GetLastError()));
+  }
+  AssignProcessToJobObject(job_, holder_.hProcess);
+  const auto holderRuns = [&] { return WaitForSingleObject(holder_.hProcess, 0) == WAIT_TIMEOUT; };
+  WaitUntil([&] { return ErrorOpeningFile(path) == ERROR_SHARING_VIOLATION || !holderRuns(); });
+  if (!holderRuns() || ErrorOpeningFile(path) != ERROR_SHARING_VIOLATION) {
+    DWORD code = 0;
+    GetExitCodeProcess(holder_.hProcess, &code);
+    End();
+    throw DriverError("the holder did not take " + ToUtf8(path) + " (it ended with code " + std::to_string(code) +
+                      " or still runs)");
   }
 }
 
-FileHeldOpen::~FileHeldOpen() { CloseHandle(file_); }
+FileHeldByAnotherProcess::~FileHeldByAnotherProcess() { End(); }
+
+void FileHeldByAnotherProcess::End() {
+  TerminateProcess(holder_.hProcess, 0);
+  WaitForSingleObject(holder_.hProcess, 5000);
+  CloseHandle(holder_.hThread);
+  CloseHandle(holder_.hProcess);
+  CloseHandle(job_);
+}

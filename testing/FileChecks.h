@@ -18,16 +18,20 @@ testing::AssertionResult FileHolds(const std::wstring& path, const Bytes& expect
 // everybody else read, write and delete; ERROR_SUCCESS when it can.
 DWORD ErrorOpeningFile(const std::wstring& path);
 
-// The file held open by this process with no sharing, as another program
-// holds it, for as long as this lives.
-class FileHeldOpen {
+// The file held open, shared with nobody, by another program of its own
+// (FileHolder.exe of this build) for as long as this lives.
+class FileHeldByAnotherProcess {
  public:
-  explicit FileHeldOpen(const std::wstring& path);
-  ~FileHeldOpen();
+  // Returns once the other program holds the file.
+  explicit FileHeldByAnotherProcess(const std::wstring& path);
+  ~FileHeldByAnotherProcess();
 
-  FileHeldOpen(const FileHeldOpen&) = delete;
-  FileHeldOpen& operator=(const FileHeldOpen&) = delete;
+  FileHeldByAnotherProcess(const FileHeldByAnotherProcess&) = delete;
+  FileHeldByAnotherProcess& operator=(const FileHeldByAnotherProcess&) = delete;
 
  private:
-  HANDLE file_;
+  void End();
+
+  PROCESS_INFORMATION holder_{};
+  HANDLE job_;
 };

@@ -3,10 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/testing/ReadOnlyMark.h"
+#include "save/ByteOrder.h"
+#include "save/SaveLayout.h"
+#include "testing/ClickInProgress.h"
+#include "platform/testing/ReadOnlyMark.h"
+#include "save/ByteOrder.h"
+#include "save/SaveLayout.h"
+#include "testing/ClickInProgress.h"
 #include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
@@ -88,11 +98,13 @@ TEST_F(Startup, ANumberAsTheGamesFolderGivesTwoBoxesAndTheWindowWithoutASave) {
 }
 
 // A file the editor refuses at opening: the box names its full path before
-// the window comes up, and the file stays as it was.
+// the window comes up empty, and the file stays as it was.
+enum class Obstacle { None, HeldByAnotherProgram, MarkedReadOnly };
+
 struct RefusedFile {
   const char* label;
   std::optional<std::size_t> size;  // none: the file does not exist
-  bool heldByAnotherProgram;
+  Obstacle obstacle;
   const wchar_t* messageEnd;
 };
 
@@ -106,8 +118,15 @@ TEST_P(RefusedAtOpening, TheBoxNamesTheFileThenTheWindowComesUp) {
   const RefusedFile& refused = GetParam();
   const std::wstring path = game_.Folder().PathOf(kOtherSaveName);
   if (refused.size) WriteWholeFile(path, PatternBytes(*refused.size));
-  std::optional<FileHeldOpen> holder;
-  if (refused.heldByAnotherProgram) holder.emplace(path);
+  std::optional<FileHeldByAnotherProcess> holder;
+  if (refused.obstacle == Obstacle::HeldByAnotherProgram) holder.emplace(path);
+  std::optional<ReadOnlyMark> readOnly;
+  if (refused.obstacle == Obstacle::MarkedReadOnly) {
+    readOnly.emplace(game_.Folder(), kOtherSaveName);
+    if (!readOnly->Holds()) {
+      GTEST_SKIP() << ReadOnlyMark::kWhyNotHeld;
+    }
+  }
   game_.RegisterFolder();
 
   Editor editor;
@@ -116,10 +135,13 @@ TEST_P(RefusedAtOpening, TheBoxNamesTheFileThenTheWindowComesUp) {
   EXPECT_EQ(box.Text(), L"ﾌｧｲﾙ " + path + refused.messageEnd);
   EXPECT_FALSE(editor.HasVisibleMainWindow());
   box.PressOk();
-  editor.WaitForMainWindow().SystemCommand(SC_CLOSE);
+  const Control window = editor.WaitForMainWindow();
+  EXPECT_EQ(editor.Component(L"LV1").Text(), L"");
+  window.SystemCommand(SC_CLOSE);
   EXPECT_EQ(editor.WaitForExit(), 0u);
 
   holder.reset();
+  readOnly.reset();
   if (refused.size) {
     EXPECT_TRUE(FileHolds(path, PatternBytes(*refused.size)));
   } else {
@@ -127,12 +149,16 @@ TEST_P(RefusedAtOpening, TheBoxNamesTheFileThenTheWindowComesUp) {
   }
 }
 
+// A folder of the save's name cannot be among them: the dialog, here as on
+// Windows, opens a folder whose name is typed instead of returning it.
 INSTANTIATE_TEST_SUITE_P(
     Startup, RefusedAtOpening,
-    testing::Values(RefusedFile{"Missing", std::nullopt, false, L" は開けません."},
-                    RefusedFile{"HeldOpenByAnotherProgram", 300000, true, L" は開けません."},
+    testing::Values(RefusedFile{"Missing", std::nullopt, Obstacle::None, L" は開けません."},
+                    RefusedFile{"HeldOpenByAnotherProgram", 300000, Obstacle::HeldByAnotherProgram,
+                                L" は開けません."},
+                    RefusedFile{"MarkedReadOnly", 300000, Obstacle::MarkedReadOnly, L" は開けません."},
                     // One byte short of the highest word the editor uses.
-                    RefusedFile{"TooShortToBeASave", 272393, false, L" はセーブデータとして短すぎます."}),
+                    RefusedFile{"TooShortToBeASave", 272393, Obstacle::None, L" はセーブデータとして短すぎます."}),
     RefusedLabel);
 
 TEST_F(Startup, NoOtherProgramCanOpenTheSaveWhileTheEditorRuns) {
@@ -145,6 +171,36 @@ TEST_F(Startup, NoOtherProgramCanOpenTheSaveWhileTheEditorRuns) {
   EXPECT_EQ(editor.WaitForExit(), 0u);
   EXPECT_EQ(ErrorOpeningFile(game_.SavePath()), static_cast<DWORD>(ERROR_SUCCESS));
   EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
+}
+
+TEST_F(Startup, ASecondEditorOnTheSameSaveIsRefusedAndTheFirstGoesOnWriting) {
+  game_.RegisterFolder();
+  Editor first;
+  first.WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);
+  const Control firstWindow = first.WaitForMainWindow();
+
+  {
+    Editor second;
+    second.WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);
+    const ErrorBox box = second.WaitForErrorBox();
+    EXPECT_EQ(box.Text(), L"ﾌｧｲﾙ " + game_.SavePath() + L" は開けません.");
+    EXPECT_FALSE(second.HasVisibleMainWindow());
+    box.PressOk();
+    second.WaitForMainWindow().SystemCommand(SC_CLOSE);
+    EXPECT_EQ(second.WaitForExit(), 0u);
+  }
+
+  first.Component(L"LV1").SetText(L"4660");
+  const ClickInProgress click(first.Component(L"b11").Handle());
+  ASSERT_TRUE(WaitUntil([&] { return click.HasEnded(); })) << "the first editor's write did not end";
+  EXPECT_EQ(first.ErrorBoxTextWithin(std::chrono::milliseconds(0)), std::nullopt);
+  firstWindow.SystemCommand(SC_CLOSE);
+  EXPECT_EQ(first.WaitForExit(), 0u);
+
+  Bytes expected = game_.SaveBytes();
+  const auto word = ToLittleEndian(4660);
+  std::copy(word.begin(), word.end(), expected.begin() + StatPosition(StatKey::LV, 0));
+  EXPECT_TRUE(FileHolds(game_.SavePath(), expected));
 }
 
 TEST_F(Startup, AWriteWithoutAnOpenSaveIsReportedAndTheProgramGoesOn) {
