@@ -1,11 +1,12 @@
 # toruga_add_test(NAME SOURCES... [LIBS libs...] [LABELS labels...]
-#                 [LOCKS resources...] [SERIAL])
+#                 [LOCKS resources...] [FIXTURES fixtures...] [SERIAL])
 # One GoogleTest executable; each test case becomes a CTest test. Under the
 # Windows toolchain the tests run through the Wine wrapper (the emulator).
 # LOCKS names shared state (the game's registry key, the foreground window)
 # that tests of different executables must not touch at the same time.
+# FIXTURES names CTest fixtures whose setup must run before every test.
 function(toruga_add_test name)
-  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "SOURCES;LIBS;LABELS;LOCKS;FIXTURES" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   set(props "")
@@ -17,6 +18,9 @@ function(toruga_add_test name)
   endif()
   if(T_LOCKS)
     list(APPEND props RESOURCE_LOCK "${T_LOCKS}")
+  endif()
+  if(T_FIXTURES)
+    list(APPEND props FIXTURES_REQUIRED "${T_FIXTURES}")
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/testing/UnixProgram.h"
+
 namespace {
 
 bool IsWritable(const std::wstring& path) {
@@ -49,13 +51,5 @@ bool ReadOnlyMark::Holds() const { return !IsWritable(path_); }
 void ReadOnlyMark::RunChattr(const std::wstring& flag) const {
   // The name is given relative to the folder, the Unix program's working
   // folder, so no Windows path has to be turned into a Unix one.
-  std::wstring commandLine = L"Z:\\usr\\bin\\chattr " + flag + L" \"" + name_ + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                     folder_.Path().c_str(), &startup, &process)) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
+  StartUnixProgram(L"Z:\\usr\\bin\\chattr " + flag + L" \"" + name_ + L"\"", folder_.Path());
 }

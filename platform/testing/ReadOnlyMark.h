@@ -8,9 +8,8 @@
 
 // Marks a file in the folder read-only for as long as this lives. The tests
 // may run as root, who writes to a read-only file regardless; then the file
-// system's immutable flag is set too, by the Unix chattr, which Wine starts
-// from its path on drive Z:. Wine neither waits for a Unix program nor reports
-// its exit code, so the effect itself is awaited.
+// system's immutable flag is set too, by the Unix chattr, and its effect is
+// awaited.
 class ReadOnlyMark {
  public:
   ReadOnlyMark(const TemporaryFolder& folder, std::wstring name);

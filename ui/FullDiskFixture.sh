@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The full disk of the test of a failed write: a small tmpfs mounted in a
+# folder of the build, holding a sparse save, and filled to the last block.
+#   FullDiskFixture.sh setup FOLDER    mounts FOLDER/disk and fills it
+#   FullDiskFixture.sh cleanup FOLDER  unmounts it and removes FOLDER
+# Where mounting is impossible (not root, no mount rights), setup still
+# succeeds and leaves the reason in FOLDER/why-not-mounted for the test to skip
+# with.
+set -eu
+action=$1
+folder=$2
+disk=$folder/disk
+save=$disk/雷鳴城S1.QRM
+
+unmount() {
+  mountpoint -q "$disk" || return 0
+  for _ in $(seq 50); do
+    umount "$disk" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  # Still busy (a Wine process not yet gone): detach it, so none stays behind.
+  umount -l "$disk"
+}
+
+# Pages of 4096 bytes: 0 to 64 hold data (the budget among them), 65 is a hole
+# (the SOLDIER and MAXSOLDIER arrays), 66 holds data again (the other six stat
+# arrays) up to the end of the save's last word. Text, so that no byte of it
+# looks like a word the test writes.
+make_sparse_save() {
+  local hole_start=266240 hole_end=270336 save_end=272394
+  yes 'save data page by page 0123456789' | head -c "$hole_start" >"$save"
+  truncate -s "$hole_end" "$save"
+  yes 'after the hole' | head -c $((save_end - hole_end)) >>"$save"
+}
+
+case $action in
+  setup)
+    unmount
+    trap '[ $? = 0 ] || unmount' EXIT
+    rm -rf "$folder"
+    mkdir -p "$disk"
+    if ! reason=$(mount -t tmpfs -o size=1m,mode=0755 tmpfs "$disk" 2>&1); then
+      echo "cannot mount a small file system here: ${reason%%$'\n'*}" >"$folder/why-not-mounted"
+      exit 0
+    fi
+    make_sparse_save
+    # dd ends with "No space left on device", which is the point.
+    dd if=/dev/zero of="$disk/filler" bs=4096 2>/dev/null || true
+    free=$(stat -f -c %a "$disk")
+    if [ "$free" != 0 ]; then
+      echo "the disk still has $free free blocks" >&2
+      exit 1
+    fi
+    ;;
+  cleanup)
+    unmount
+    rm -rf "$folder"
+    ;;
+  *)
+    echo "usage: $0 setup|cleanup FOLDER" >&2
+    exit 2
+    ;;
+esac
