@@ -13,6 +13,7 @@ class TOpenDialog : public TComponent {
   std::wstring_view ClassName() const override { return kClassName; }
 
   // Runs the dialog, modal. False when the user cancelled it or it failed.
+  // Its own library (platform_open_dialog), so that a program can bring another.
   bool Execute();
   const std::wstring& FileName() const { return fileName_; }
   void SetInitialDir(std::wstring_view folder) { initialDir_ = folder; }
