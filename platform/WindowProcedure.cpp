@@ -2,12 +2,6 @@
 
 #include "platform/ExceptionBarrier.h"
 
-namespace {
-
-constexpr wchar_t kObjectProperty[] = L"TorugaWindowObject";
-
-}  // namespace
-
 WindowObject::~WindowObject() {
   if (window_ != nullptr) {
     HWND window = window_;
@@ -16,8 +10,16 @@ WindowObject::~WindowObject() {
   }
 }
 
+// The object sits in the window's user data, which the process reads without
+// asking the system (a window property would cost a round trip to the
+// window server on every message). Only a window that runs our procedure
+// carries one: any other window's user data belongs to someone else.
 WindowObject* WindowObject::FromHandle(HWND window) {
-  return window == nullptr ? nullptr : static_cast<WindowObject*>(GetPropW(window, kObjectProperty));
+  if (window == nullptr ||
+      GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&WindowProcedure)) {
+    return nullptr;
+  }
+  return reinterpret_cast<WindowObject*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 LRESULT WindowObject::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -44,14 +46,14 @@ HWND WindowObject::CreateWindowFor(DWORD exStyle, const wchar_t* className, cons
 
 void WindowObject::Attach(HWND window) {
   window_ = window;
-  SetPropW(window, kObjectProperty, this);
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void WindowObject::Detach() {
   if (systemProcedure_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure_));
   }
-  RemovePropW(window_, kObjectProperty);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   window_ = nullptr;
   systemProcedure_ = nullptr;
 }
