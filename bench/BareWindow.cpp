@@ -1,0 +1,172 @@
+// The editor's window made the shortest way Win32 allows: the same 67
+// windows of the same system classes, positions, sizes, texts and fonts,
+// created straight from a table generated from the editor's form file, the
+// save named by the first argument opened as the editor opens it, and a bare
+// message loop. What the editor spends beyond this is the price of its layer.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "BareForm.h"
+#include "save/SaveLayout.h"
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"BareForm";
+constexpr wchar_t kPageClass[] = L"BarePage";
+constexpr int kDesignDpi = 96;
+
+int Scale(int value, int dpi) { return MulDiv(value, dpi, kDesignDpi); }
+
+HBRUSH ButtonFaceBrush() { return GetSysColorBrush(COLOR_BTNFACE); }
+
+// The notes are edits drawn in the button-face colour.
+LRESULT CALLBACK PageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CTLCOLOREDIT) {
+    const auto id = static_cast<std::size_t>(GetDlgCtrlID(reinterpret_cast<HWND>(lParam)));
+    if (id >= 1 && id <= std::size(kBareComponents) && kBareComponents[id - 1].buttonFace) {
+      SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(ButtonFaceBrush());
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return PageProcedure(window, message, wParam, lParam);
+}
+
+void RegisterWindowClass(const wchar_t* name, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = ButtonFaceBrush();
+  windowClass.lpszClassName = name;
+  RegisterClassExW(&windowClass);
+}
+
+struct WindowKind {
+  const wchar_t* className;
+  DWORD style;
+  DWORD exStyle;
+};
+
+WindowKind KindOf(const BareComponent& component) {
+  constexpr DWORD kChild = WS_CHILD | WS_CLIPSIBLINGS;
+  switch (component.kind) {
+    case BareKind::PageControl: return {WC_TABCONTROLW, kChild | WS_CLIPCHILDREN | WS_TABSTOP, 0};
+    case BareKind::Page: return {kPageClass, kChild | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
+    case BareKind::Label: return {L"STATIC", kChild | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+    case BareKind::Edit: return {L"EDIT", kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case BareKind::Button: return {L"BUTTON", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case BareKind::ComboBox:
+      return {L"COMBOBOX", kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
+    case BareKind::Memo:
+      return {L"EDIT", kChild | WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+              WS_EX_CLIENTEDGE};
+  }
+  return {};
+}
+
+HFONT FontOfHeight(int height, int dpi) {
+  return CreateFontW(Scale(height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     kBareFontName);
+}
+
+// A page fills its page control's display area; the combo box's height holds
+// its field and the dropped-down entries.
+RECT BoundsOf(const BareComponent& component, HWND parent, int dpi) {
+  if (component.kind == BareKind::Page) {
+    RECT area;
+    GetClientRect(parent, &area);
+    SendMessageW(parent, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    return area;
+  }
+  const int left = Scale(component.left, dpi);
+  const int top = Scale(component.top, dpi);
+  int height = component.height;
+  if (component.kind == BareKind::ComboBox) height += component.dropDownCount * -component.fontHeight + 2;
+  return {left, top, left + Scale(component.width, dpi), top + Scale(height, dpi)};
+}
+
+HWND CreateForm(int dpi) {
+  const int width = Scale(kBareFormWidth, dpi);
+  const int height = Scale(kBareFormHeight, dpi);
+  const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+  const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+  return CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, kBareFormCaption,
+                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, left, top, width, height, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
+}
+
+void CreateComponents(HWND form, int dpi) {
+  HFONT formFont = FontOfHeight(kBareFormFontHeight, dpi);
+  std::vector<HWND> windows;
+  for (const BareComponent& component : kBareComponents) {
+    HWND parent = component.parent < 0 ? form : windows[static_cast<std::size_t>(component.parent)];
+    const WindowKind kind = KindOf(component);
+    const RECT bounds = BoundsOf(component, parent, dpi);
+    const auto id = static_cast<UINT_PTR>(windows.size() + 1);
+    HWND window = CreateWindowExW(kind.exStyle, kind.className, component.text,
+                                  kind.style | (component.visible ? WS_VISIBLE : 0), bounds.left, bounds.top,
+                                  bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                  reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
+    HFONT font = component.fontHeight == kBareFormFontHeight ? formFont : FontOfHeight(component.fontHeight, dpi);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (component.kind == BareKind::Page) {
+      TCITEMW item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = const_cast<wchar_t*>(component.text);
+      const LRESULT index = SendMessageW(parent, TCM_GETITEMCOUNT, 0, 0);
+      SendMessageW(parent, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+      if (component.visible) SendMessageW(parent, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+    if (component.kind == BareKind::ComboBox) {
+      for (std::wstring_view name : Roster()) {
+        SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::wstring(name).c_str()));
+      }
+    }
+    windows.push_back(window);
+  }
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  if (__argc < 2) return 2;
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&controls);
+  RegisterWindowClass(kFormClass, FormProcedure);
+  RegisterWindowClass(kPageClass, PageProcedure);
+
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+
+  HWND form = CreateForm(dpi);
+  CreateComponents(form, dpi);
+  HANDLE save = CreateFileW(__wargv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (save == INVALID_HANDLE_VALUE) return 1;
+  ShowWindow(form, SW_SHOW);
+
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  CloseHandle(save);
+  return 0;
+}

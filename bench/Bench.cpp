@@ -1,0 +1,184 @@
+// The benchmark: the editor against the physical limit of a window like its
+// own (BareWindow.exe: the same windows made straight with CreateWindowExW)
+// and of its file access (the same calls made here, straight on the file).
+// Each round starts both programs, in turns first, on a fresh copy of the
+// sample save beside this program, and runs the six operations on the editor
+// and as raw calls, also in turns first. The table gives the medians over
+// the rounds; its last line sums it up.
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BareForm.h"
+#include "ChildProgram.h"
+#include "EditorSession.h"
+#include "Operations.h"
+#include "RawSaveFile.h"
+#include "Report.h"
+#include "Stopwatch.h"
+#include "tools/sample-save/SampleSave.h"
+
+namespace {
+
+// Round 0 warms the file cache and Wine up and is not counted.
+constexpr int kRounds = 7;
+constexpr int kDispatchRepetitions = 1000;
+constexpr double kStartupTarget = 1.15;
+constexpr double kOperationTarget = 1.10;
+constexpr double kMemoryTarget = 1.15;
+constexpr std::int64_t kExeLimitBytes = 512 * 1024;
+
+struct Programs {
+  std::wstring folder;   // this program's, which also holds the save copy
+  std::wstring editor;   // the editor, choosing the save named on its command line
+  std::wstring bare;
+  std::wstring shipped;  // the editor as shipped, only weighed
+  std::wstring save;
+};
+
+Programs FindPrograms() {
+  std::wstring self(MAX_PATH, L'\0');
+  self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
+  Programs programs;
+  programs.folder = self.substr(0, self.find_last_of(L'\\'));
+  programs.editor = programs.folder + L"\\TorugaEditBench.exe";
+  programs.bare = programs.folder + L"\\BareWindow.exe";
+  programs.shipped = programs.folder + L"\\..\\app\\TorugaEdit.exe";
+  programs.save = SampleSavePath(programs.folder).wstring();
+  return programs;
+}
+
+std::int64_t FileSize(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
+    throw std::runtime_error("the shipped TorugaEdit.exe is missing");
+  }
+  return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+void ResetSave(const Programs& programs) {
+  if (!WriteSampleSave(programs.folder)) throw std::runtime_error("the save copy cannot be written");
+}
+
+void CheckSave(const Programs& programs, const std::string& writer) {
+  std::ifstream file(std::filesystem::path(programs.save), std::ios::binary);
+  const std::vector<std::uint8_t> found{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (found != ExpectedSaveAfterOperations()) {
+    throw std::runtime_error("after " + writer + " the save copy is not as the operations leave it");
+  }
+}
+
+struct Results {
+  Figure startup{"start-up (ms)", kStartupTarget, {}, {}, {}};
+  std::vector<Figure> operations;
+  Figure memory{"peak working set (MB)", kMemoryTarget, {}, {}, {}};
+  int editorWindows = 0;
+  int bareWindows = 0;
+
+  Results() {
+    for (const Operation& operation : Operations()) {
+      operations.push_back({std::string(operation.figure) + " (us)", kOperationTarget, {}, {}, {}});
+    }
+  }
+};
+
+double MedianOfRepetitions(int repetitions, auto&& timedRepetition) {
+  std::vector<double> times;
+  times.reserve(static_cast<std::size_t>(repetitions));
+  for (int repetition = 0; repetition < repetitions; ++repetition) times.push_back(timedRepetition(repetition));
+  return Median(std::move(times));
+}
+
+void RunEditor(const Programs& programs, Results& results, bool counted) {
+  ResetSave(programs);
+  {
+    const ChildProgram editor("the editor", programs.editor, programs.save, kBareFormCaption);
+    const double peak = static_cast<double>(editor.PeakWorkingSetBytes()) / 1e6;
+    results.editorWindows = editor.DescendantWindowCount();
+    const EditorSession session(editor.MainWindow());
+    const double dispatch = MedianOfRepetitions(kDispatchRepetitions, [&](int) {
+      return session.TimedSend(session.MainWindow(), WM_NULL);
+    });
+    std::vector<double> times;
+    for (const Operation& operation : Operations()) {
+      operation.prepareEditor(session);
+      times.push_back(MedianOfRepetitions(operation.repetitions,
+                                          [&](int repetition) { return operation.editorStep(session, repetition); }));
+      operation.checkEditor(session);
+    }
+    if (counted) {
+      results.startup.ours.push_back(editor.StartupMilliseconds());
+      results.memory.ours.push_back(peak);
+      for (std::size_t i = 0; i < times.size(); ++i) {
+        results.operations[i].ours.push_back(times[i]);
+        results.operations[i].dispatchFloor.push_back(dispatch);
+      }
+    }
+  }
+  CheckSave(programs, "the editor");
+}
+
+void RunBare(const Programs& programs, Results& results, bool counted) {
+  ResetSave(programs);
+  const ChildProgram bare("the bare window", programs.bare, programs.save, kBareFormCaption);
+  results.bareWindows = bare.DescendantWindowCount();
+  if (counted) {
+    results.startup.baseline.push_back(bare.StartupMilliseconds());
+    results.memory.baseline.push_back(static_cast<double>(bare.PeakWorkingSetBytes()) / 1e6);
+  }
+}
+
+void RunRawCalls(const Programs& programs, Results& results, bool counted) {
+  ResetSave(programs);
+  {
+    RawSaveFile file(programs.save);
+    std::size_t i = 0;
+    for (const Operation& operation : Operations()) {
+      const double time = MedianOfRepetitions(operation.repetitions, [&](int repetition) {
+        return MicrosecondsOf([&] { operation.rawStep(file, repetition); });
+      });
+      if (counted) results.operations[i].baseline.push_back(time);
+      ++i;
+    }
+  }
+  CheckSave(programs, "the raw calls");
+}
+
+}  // namespace
+
+int wmain() {
+  try {
+    const Programs programs = FindPrograms();
+    Results results;
+    for (int round = 0; round <= kRounds; ++round) {
+      const bool counted = round > 0;
+      if (round % 2 == 0) {
+        RunEditor(programs, results, counted);
+        RunBare(programs, results, counted);
+        RunRawCalls(programs, results, counted);
+      } else {
+        RunRawCalls(programs, results, counted);
+        RunBare(programs, results, counted);
+        RunEditor(programs, results, counted);
+      }
+    }
+    if (results.editorWindows != results.bareWindows) {
+      throw std::runtime_error("the bare window has " + std::to_string(results.bareWindows) + " windows, the editor " +
+                               std::to_string(results.editorWindows));
+    }
+    std::printf("%d rounds, medians; each operation's figure is the median of its repetitions in a round.\n",
+                kRounds);
+    std::printf("Both main windows hold %d windows. Memory: the peak working set once the window is up.\n\n",
+                results.editorWindows);
+    PrintReport(results.startup, results.operations, results.memory, FileSize(programs.shipped), kExeLimitBytes);
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "bench: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}

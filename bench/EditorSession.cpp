@@ -1,0 +1,55 @@
+#include "EditorSession.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+#include "Stopwatch.h"
+#include "testing/WindowSearch.h"
+
+namespace {
+
+constexpr UINT kAnswerTimeoutMilliseconds = 10000;
+
+std::string Ascii(std::wstring_view name) { return std::string(name.begin(), name.end()); }
+
+}  // namespace
+
+HWND EditorSession::Component(std::wstring_view name) const {
+  HWND window = FindComponent(mainWindow_, name);
+  if (window == nullptr) throw std::runtime_error("the editor has no component " + Ascii(name));
+  return window;
+}
+
+LRESULT EditorSession::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerTimeoutMilliseconds, &result)) {
+    throw std::runtime_error("the editor did not answer message " + std::to_string(message) +
+                             " (is an error box up?)");
+  }
+  return static_cast<LRESULT>(result);
+}
+
+double EditorSession::TimedSend(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
+  RedrawWindow(mainWindow_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  const Stopwatch stopwatch;
+  Send(window, message, wParam, lParam);
+  return stopwatch.Microseconds();
+}
+
+void EditorSession::SetText(std::wstring_view component, std::wstring_view text) const {
+  const std::wstring terminated(text);
+  Send(Component(component), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(terminated.c_str()));
+}
+
+std::wstring EditorSession::Text(std::wstring_view component) const {
+  wchar_t text[256];
+  const auto length = Send(Component(component), WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+  return std::wstring(text, static_cast<std::size_t>(length));
+}
+
+void EditorSession::ChoosePage(int index) const {
+  HWND tab = Component(L"tab");
+  Send(tab, TCM_SETCURFOCUS, static_cast<WPARAM>(index));
+  if (Send(tab, TCM_GETCURSEL) != index) throw std::runtime_error("the editor did not change its page");
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "EditorSession.h"
+#include "RawSaveFile.h"
+
+// The six operations compared, each twice: performed by the editor through
+// its window (a sent message that returns after the handler), and as the
+// same SetFilePointerEx, ReadFile and WriteFile calls made straight on the
+// file. Run in the order given, on the sample save, both leave the file as
+// ExpectedSaveAfterOperations says.
+struct Operation {
+  const char* figure;
+  int repetitions;
+  // Brings the window to where the user performs the operation; not timed.
+  void (*prepareEditor)(const EditorSession& editor);
+  // One repetition; returns the microseconds of its timed part.
+  double (*editorStep)(const EditorSession& editor, int repetition);
+  // Fails unless the operation had its effect on the window.
+  void (*checkEditor)(const EditorSession& editor);
+  void (*rawStep)(RawSaveFile& file, int repetition);
+};
+
+std::span<const Operation> Operations();
+
+std::vector<std::uint8_t> ExpectedSaveAfterOperations();
