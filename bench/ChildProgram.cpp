@@ -35,7 +35,7 @@ ChildProgram::ChildProgram(const std::string& label, const std::wstring& executa
   const Stopwatch stopwatch;
   if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process_)) {
-    throw std::runtime_error("cannot start " + label_);
+    throw std::runtime_error("cannot start " + label_ + " (error " + std::to_string(GetLastError()) + ")");
   }
   WaitForInputIdle(process_.hProcess, kStartTimeoutMilliseconds);
   mainWindow_ = WaitForMainWindow(caption);
