@@ -28,5 +28,5 @@ cleanup() {
 }
 trap cleanup EXIT
 
-echo "== benchmark ($(nproc) cores, $(wine --version))"
+echo "== benchmark ($(nproc) cores, $(WINEDEBUG=-all wine --version 2>/dev/null))"
 build/wine-run.sh build/bench/Bench.exe
