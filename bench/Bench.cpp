@@ -171,10 +171,13 @@ int wmain() {
       throw std::runtime_error("the bare window has " + std::to_string(results.bareWindows) + " windows, the editor " +
                                std::to_string(results.editorWindows));
     }
-    std::printf("%d rounds, medians; each operation's figure is the median of its repetitions in a round.\n",
-                kRounds);
-    std::printf("Both main windows hold %d windows. Memory: the peak working set once the window is up.\n\n",
-                results.editorWindows);
+    std::printf("Medians of %d rounds after a warm-up round; in each round the two sides take turns to go first.\n"
+                "start-up: CreateProcessW until the main window is visible and idle with the save open, against\n"
+                "  BareWindow.exe, the same %d windows made straight with CreateWindowExW.\n"
+                "operations: a message sent to the editor's window, back after the handler (median of the round's\n"
+                "  repetitions), against the same SetFilePointerEx, ReadFile and WriteFile calls made directly.\n"
+                "memory: the peak working set once the window is up; under Wine the VmHWM of the process.\n\n",
+                kRounds, results.editorWindows);
     PrintReport(results.startup, results.operations, results.memory, FileSize(programs.shipped), kExeLimitBytes);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "bench: %s\n", failure.what());
