@@ -173,7 +173,7 @@ int wmain() {
     }
     std::printf("Medians of %d rounds after a warm-up round; in each round the two sides take turns to go first.\n"
                 "start-up: CreateProcessW until the main window is visible and idle with the save open, against\n"
-                "  BareWindow.exe, the same %d windows made straight with CreateWindowExW.\n"
+                "  BareWindow.exe, the same windows (%d below the main window) made straight with CreateWindowExW.\n"
                 "operations: a message sent to the editor's window, back after the handler (median of the round's\n"
                 "  repetitions), against the same SetFilePointerEx, ReadFile and WriteFile calls made directly.\n"
                 "memory: the peak working set once the window is up; under Wine the VmHWM of the process.\n\n",

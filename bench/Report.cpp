@@ -16,10 +16,10 @@ void PrintHeading() {
 
 void PrintFigure(const Figure& figure) {
   const double ratio = Ratio(figure);
-  char floor[32] = "";
-  if (!figure.dispatchFloor.empty()) std::snprintf(floor, sizeof floor, "%.1f", Median(figure.dispatchFloor));
-  std::printf("%-36s %12.1f %12.1f %7.2fx %7.2fx %5s %14s\n", figure.name.c_str(), Median(figure.ours),
-              Median(figure.baseline), ratio, figure.targetRatio, Met(ratio <= figure.targetRatio), floor);
+  std::printf("%-36s %12.1f %12.1f %7.2fx %7.2fx %5s", figure.name.c_str(), Median(figure.ours),
+              Median(figure.baseline), ratio, figure.targetRatio, Met(ratio <= figure.targetRatio));
+  if (!figure.dispatchFloor.empty()) std::printf(" %14.1f", Median(figure.dispatchFloor));
+  std::printf("\n");
 }
 
 }  // namespace
