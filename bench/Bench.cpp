@@ -26,7 +26,7 @@
 namespace {
 
 // Round 0 warms the file cache and Wine up and is not counted.
-constexpr int kRounds = 7;
+constexpr int kRounds = 9;
 constexpr int kDispatchRepetitions = 1000;
 constexpr double kStartupTarget = 1.15;
 constexpr double kOperationTarget = 1.10;
