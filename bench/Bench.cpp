@@ -27,6 +27,8 @@ namespace {
 
 // Round 0 warms the file cache and Wine up and is not counted.
 constexpr int kRounds = 9;
+// Start-up varies most from run to run: each program starts this often a round.
+constexpr int kStartsPerRound = 3;
 constexpr int kDispatchRepetitions = 1000;
 constexpr double kStartupTarget = 1.15;
 constexpr double kOperationTarget = 1.10;
@@ -94,46 +96,52 @@ double MedianOfRepetitions(int repetitions, auto&& timedRepetition) {
   return Median(std::move(times));
 }
 
-void RunEditor(const Programs& programs, Results& results, bool counted) {
+// The start-up and the memory of one program on a fresh save copy.
+void StartOnce(const Programs& programs, const std::wstring& executable, const char* label, Figure& startup,
+               Figure& memory, std::vector<double> Figure::*side, int& windows) {
+  ResetSave(programs);
+  const ChildProgram program(label, executable, programs.save, kBareFormCaption);
+  windows = program.DescendantWindowCount();
+  (startup.*side).push_back(program.StartupMilliseconds());
+  (memory.*side).push_back(static_cast<double>(program.PeakWorkingSetBytes()) / 1e6);
+}
+
+// Each program starts several times in a round, the two in turns.
+void RunStartups(const Programs& programs, Results& results, bool editorFirst) {
+  for (int start = 0; start < kStartsPerRound; ++start) {
+    for (int turn = 0; turn < 2; ++turn) {
+      if ((turn == 0) == (editorFirst == (start % 2 == 0))) {
+        StartOnce(programs, programs.editor, "the editor", results.startup, results.memory, &Figure::ours,
+                  results.editorWindows);
+      } else {
+        StartOnce(programs, programs.bare, "the bare window", results.startup, results.memory, &Figure::baseline,
+                  results.bareWindows);
+      }
+    }
+  }
+}
+
+void RunEditorOperations(const Programs& programs, Results& results) {
   ResetSave(programs);
   {
     const ChildProgram editor("the editor", programs.editor, programs.save, kBareFormCaption);
-    const double peak = static_cast<double>(editor.PeakWorkingSetBytes()) / 1e6;
-    results.editorWindows = editor.DescendantWindowCount();
     const EditorSession session(editor.MainWindow());
     const double dispatch = MedianOfRepetitions(kDispatchRepetitions, [&](int) {
       return session.TimedSend(session.MainWindow(), WM_NULL);
     });
-    std::vector<double> times;
-    for (const Operation& operation : Operations()) {
+    for (std::size_t i = 0; i < Operations().size(); ++i) {
+      const Operation& operation = Operations()[i];
       operation.prepareEditor(session);
-      times.push_back(MedianOfRepetitions(operation.repetitions,
-                                          [&](int repetition) { return operation.editorStep(session, repetition); }));
+      results.operations[i].ours.push_back(MedianOfRepetitions(
+          operation.repetitions, [&](int repetition) { return operation.editorStep(session, repetition); }));
+      results.operations[i].dispatchFloor.push_back(dispatch);
       operation.checkEditor(session);
-    }
-    if (counted) {
-      results.startup.ours.push_back(editor.StartupMilliseconds());
-      results.memory.ours.push_back(peak);
-      for (std::size_t i = 0; i < times.size(); ++i) {
-        results.operations[i].ours.push_back(times[i]);
-        results.operations[i].dispatchFloor.push_back(dispatch);
-      }
     }
   }
   CheckSave(programs, "the editor");
 }
 
-void RunBare(const Programs& programs, Results& results, bool counted) {
-  ResetSave(programs);
-  const ChildProgram bare("the bare window", programs.bare, programs.save, kBareFormCaption);
-  results.bareWindows = bare.DescendantWindowCount();
-  if (counted) {
-    results.startup.baseline.push_back(bare.StartupMilliseconds());
-    results.memory.baseline.push_back(static_cast<double>(bare.PeakWorkingSetBytes()) / 1e6);
-  }
-}
-
-void RunRawCalls(const Programs& programs, Results& results, bool counted) {
+void RunRawCalls(const Programs& programs, Results& results) {
   ResetSave(programs);
   {
     RawSaveFile file(programs.save);
@@ -142,7 +150,7 @@ void RunRawCalls(const Programs& programs, Results& results, bool counted) {
       const double time = MedianOfRepetitions(operation.repetitions, [&](int repetition) {
         return MicrosecondsOf([&] { operation.rawStep(file, repetition); });
       });
-      if (counted) results.operations[i].baseline.push_back(time);
+      results.operations[i].baseline.push_back(time);
       ++i;
     }
   }
@@ -156,28 +164,30 @@ int wmain() {
     const Programs programs = FindPrograms();
     Results results;
     for (int round = 0; round <= kRounds; ++round) {
-      const bool counted = round > 0;
+      Results warmUp;
+      Results& into = round == 0 ? warmUp : results;
       if (round % 2 == 0) {
-        RunEditor(programs, results, counted);
-        RunBare(programs, results, counted);
-        RunRawCalls(programs, results, counted);
+        RunStartups(programs, into, true);
+        RunEditorOperations(programs, into);
+        RunRawCalls(programs, into);
       } else {
-        RunRawCalls(programs, results, counted);
-        RunBare(programs, results, counted);
-        RunEditor(programs, results, counted);
+        RunRawCalls(programs, into);
+        RunEditorOperations(programs, into);
+        RunStartups(programs, into, false);
       }
     }
     if (results.editorWindows != results.bareWindows) {
       throw std::runtime_error("the bare window has " + std::to_string(results.bareWindows) + " windows, the editor " +
                                std::to_string(results.editorWindows));
     }
-    std::printf("Medians of %d rounds after a warm-up round; in each round the two sides take turns to go first.\n"
+    std::printf("Medians of %d rounds after a warm-up round; in each round the two sides take turns to go first\n"
+                "  (%d start-ups of each program a round).\n"
                 "start-up: CreateProcessW until the main window is visible and idle with the save open, against\n"
                 "  BareWindow.exe, the same windows (%d below the main window) made straight with CreateWindowExW.\n"
                 "operations: a message sent to the editor's window, back after the handler (median of the round's\n"
                 "  repetitions), against the same SetFilePointerEx, ReadFile and WriteFile calls made directly.\n"
                 "memory: the peak working set once the window is up; under Wine the VmHWM of the process.\n\n",
-                kRounds, results.editorWindows);
+                kRounds, kStartsPerRound, results.editorWindows);
     PrintReport(results.startup, results.operations, results.memory, FileSize(programs.shipped), kExeLimitBytes);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "bench: %s\n", failure.what());
