@@ -5,12 +5,10 @@
 # the table; the last line sums it up. Exits non-zero if the run fails.
 set -euo pipefail
 cd "$(dirname "$0")"
-root=$PWD
 tools/install-deps.sh
 
-cmake -S . -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target Bench
+source tools/windows-build.sh
+build_for_windows Bench
 
 # The shipped program runs the system's file dialog and never reads its
 # command line; only the benchmark's copy of it does.
@@ -20,13 +18,7 @@ if ! grep -qw GetOpenFileNameW <<<"$imports" || grep -qw __wargv <<<"$imports"; 
   exit 1
 fi
 
-source tools/virtual-display.sh
-start_virtual_display
-cleanup() {
-  WINEPREFIX="$root/build/wineprefix" wineserver -k 2>/dev/null || true
-  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
-}
-trap cleanup EXIT
+start_wine_session
 
 echo "== benchmark ($(nproc) cores, $(WINEDEBUG=-all wine --version 2>/dev/null))"
 build/wine-run.sh build/bench/Bench.exe

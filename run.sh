@@ -7,7 +7,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 # The same build as ./test.sh's, so the two commands share it.
-cmake -S . -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target TorugaEdit MakeSampleSave Tour
+source tools/windows-build.sh
+build_for_windows TorugaEdit MakeSampleSave Tour
 exec tools/demo/run-editor.sh build

@@ -5,7 +5,6 @@
 # display. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-root=$PWD
 tools/install-deps.sh
 
 jobs=$(nproc)
@@ -19,17 +18,9 @@ cmake -S . -B build/native -G Ninja -DTORUGA_NATIVE=ON -DCMAKE_BUILD_TYPE=Debug 
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" >/dev/null
 cmake --build build/native -j "$jobs"
-cmake -S . -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$jobs"
-
-source tools/virtual-display.sh
-start_virtual_display
-cleanup() {
-  WINEPREFIX="$root/build/wineprefix" wineserver -k 2>/dev/null || true
-  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
-}
-trap cleanup EXIT
+source tools/windows-build.sh
+build_for_windows
+start_wine_session
 
 status=0
 echo "== portable tests (native, sanitizers)"
