@@ -12,7 +12,7 @@ build_for_windows Bench
 
 # The shipped program runs the system's file dialog and never reads its
 # command line; only the benchmark's copy of it does.
-imports=$(x86_64-w64-mingw32-objdump -p build/app/TorugaEdit.exe)
+imports=$(i686-w64-mingw32-objdump -p build/app/TorugaEdit.exe)
 if ! grep -qw GetOpenFileNameW <<<"$imports" || grep -qw __wargv <<<"$imports"; then
   echo "bench: build/app/TorugaEdit.exe is not the shipped program" >&2
   exit 1

@@ -29,7 +29,7 @@ std::vector<HWND> DisableOtherWindows(HWND owner) {
   } context{owner, &disabled};
   EnumThreadWindows(
       GetCurrentThreadId(),
-      [](HWND window, LPARAM parameter) -> BOOL {
+      [](HWND window, LPARAM parameter) CALLBACK -> BOOL {
         auto& c = *reinterpret_cast<Context*>(parameter);
         if (window != c.owner && IsWindowVisible(window) && IsWindowEnabled(window)) {
           EnableWindow(window, FALSE);

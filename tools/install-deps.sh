@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, where missing.
+# The editor is a 32-bit program: Wine runs it with its 32-bit part
+# (wine32 from Debian's i386 architecture) beside the 64-bit one.
 set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev python3
-          g++-mingw-w64-x86-64-posix mingw-w64-tools
-          wine wine64 xvfb fonts-noto-cjk fonts-ipafont-gothic xdotool imagemagick x11-apps e2fsprogs util-linux procps)
+          g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
+          wine wine64 wine32:i386 xvfb fonts-noto-cjk fonts-ipafont-gothic xdotool imagemagick x11-apps
+          e2fsprogs util-linux procps)
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+add_i386=false
+dpkg --print-foreign-architectures | grep -qx i386 || add_i386=true
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && ! $add_i386 && exit 0
 echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+if $add_i386; then "${sudo[@]}" dpkg --add-architecture i386; fi
 "${sudo[@]}" apt-get update -q </dev/null
 "${sudo[@]}" apt-get install -y -q "${missing[@]}" </dev/null

@@ -3,7 +3,7 @@
 
 # Configures and builds the Release cross build; with targets, only those.
 build_for_windows() {
-  cmake -S . -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  cmake -S . -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
   local targets=()
   [ $# -eq 0 ] || targets=(--target "$@")

@@ -31,6 +31,8 @@ trap cleanup EXIT
 # The player's prefix is made once; the game's files and settings are laid
 # anew on every run. Wine's helper processes keep the output of the first
 # command open, so it gets none.
+source "$here/../wine/prefix.sh"
+remove_prefix_without_32_bit_part "$prefix"
 mkdir -p "$prefix"
 if [ ! -f "$prefix.ready" ]; then
   wine wineboot >/dev/null 2>&1 </dev/null

@@ -15,6 +15,8 @@ export LC_ALL=C.UTF-8
 # The marker outside the prefix records which set-up made it, so a changed
 # set-up is applied again.
 ready="$WINEPREFIX.ready"
+source "$here/../wine/prefix.sh"
+remove_prefix_without_32_bit_part "$WINEPREFIX"
 setup=$here/../wine/prepare-prefix.sh
 setup_version=$(sha256sum <"$setup")
 if [ "$(cat "$ready" 2>/dev/null)" != "$setup_version" ]; then

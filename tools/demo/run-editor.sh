@@ -13,6 +13,11 @@ editor=$build/app/TorugaEdit.exe
 for program in "$editor" "$build/tools/sample-save/MakeSampleSave.exe" "$build/tools/demo/Tour.exe"; do
   [ -f "$program" ] || { echo "run: $program is missing; build first" >&2; exit 1; }
 done
+source "$here/../wine/prefix.sh"
+if ! wine_has_32_bit_part; then
+  echo "run: Wine's 32-bit part is missing; install it: sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install wine32:i386" >&2
+  exit 1
+fi
 save_folder=$build/demo/save
 tour_folder=$build/tour
 
@@ -40,10 +45,6 @@ fi
 
 if [ -n "${WINEPREFIX:-}" ]; then
   echo "run: using your Wine prefix $WINEPREFIX; nothing is written into it but what you save"
-  if grep -qs '^#arch=win32' "$WINEPREFIX/system.reg"; then
-    echo "run: $WINEPREFIX is a 32-bit prefix; the editor is a 64-bit program and needs a 64-bit one" >&2
-    exit 1
-  fi
 else
   export WINEPREFIX=$build/demo/wineprefix WINEARCH=win64
   demo_prefix=true
