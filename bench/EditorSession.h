@@ -5,13 +5,19 @@
 #include <string>
 #include <string_view>
 
-// The running editor's window, driven from this process by sent messages.
-// Each call returns once the editor has handled the message, handlers
-// included; a message the editor does not answer within seconds (an error
-// box waiting for a user) fails.
+// The running window of the editor or of the bare window, driven from this
+// process by sent messages. Each call returns once the program has handled
+// the message, handlers included; a message it does not answer within
+// seconds (an error box waiting for a user) fails.
 class EditorSession {
  public:
-  explicit EditorSession(HWND mainWindow) : mainWindow_(mainWindow) {}
+  // The window below root that is the component of that name, or nullptr.
+  using ComponentFinder = HWND (*)(HWND root, std::wstring_view name);
+
+  // The editor's window, whose components carry their names.
+  explicit EditorSession(HWND mainWindow);
+  // The bare window's, whose controls are numbered in the order of its table.
+  static EditorSession OfBareWindow(HWND mainWindow);
 
   HWND MainWindow() const { return mainWindow_; }
   // The window of a component by its form name.
@@ -27,5 +33,8 @@ class EditorSession {
   void ChoosePage(int index) const;
 
  private:
+  EditorSession(HWND mainWindow, ComponentFinder finder) : mainWindow_(mainWindow), finder_(finder) {}
+
   HWND mainWindow_;
+  ComponentFinder finder_;
 };
