@@ -21,7 +21,7 @@
 #include "RawSaveFile.h"
 #include "Report.h"
 #include "Stopwatch.h"
-#include "tools/sample-save/SampleSave.h"
+#include "testing/sample-save/SampleSave.h"
 
 namespace {
 
