@@ -17,8 +17,8 @@
 
 #include "save/SaveLayout.h"
 #include "testing/ListChoice.h"
+#include "testing/PageTestFixture.h"
 #include "testing/Waiting.h"
-#include "ui/PageTestFixture.h"
 
 namespace {
 
