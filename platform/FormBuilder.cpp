@@ -6,13 +6,13 @@
 
 #include "platform/TButton.h"
 #include "platform/TComboBox.h"
+#include "platform/FormResource.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
 #include "platform/TMemo.h"
 #include "platform/TOpenDialog.h"
 #include "platform/TPageControl.h"
-#include "platform/TTabSheet.h"
 
 namespace {
 
@@ -134,4 +134,9 @@ class Builder : public EventBinder {
 
 void BuildForm(TForm& form, const FormObject& description, const FormBindings& bindings) {
   Builder(form, bindings).Build(description);
+}
+
+void ReadForm(TForm& form, const wchar_t* resourceName, const FormBindings& bindings) {
+  BuildForm(form, ParseFormDescription(LoadFormResource(resourceName)), bindings);
+  form.CreateHandle();
 }
