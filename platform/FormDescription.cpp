@@ -264,3 +264,20 @@ class Parser {
 EFormError::EFormError(int line, std::wstring_view fault) : Exception(LineText(line, fault)), line_(line) {}
 
 FormObject ParseFormDescription(std::string_view utf8Text) { return Parser(utf8Text).ParseDocument(); }
+
+namespace {
+
+void NumberComponents(const FormObject& object, ControlIdTable& ids) {
+  for (const FormObject& child : object.children) {
+    ids.emplace(child.name, kFirstControlId + static_cast<int>(ids.size()));
+    NumberComponents(child, ids);
+  }
+}
+
+}  // namespace
+
+ControlIdTable ControlIds(const FormObject& form) {
+  ControlIdTable ids;
+  NumberComponents(form, ids);
+  return ids;
+}
