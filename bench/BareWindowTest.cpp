@@ -5,6 +5,7 @@
 // must then agree, so that the benchmark compares the same work.
 #include <gtest/gtest.h>
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <array>
@@ -16,10 +17,10 @@
 #include "Operations.h"
 #include "RawSaveFile.h"
 #include "platform/WideText.h"
-#include "platform/testing/TemporaryFolder.h"
 #include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
-#include "tools/sample-save/SampleSave.h"
+#include "testing/sample-save/SampleSave.h"
+#include "testing/system/TemporaryFolder.h"
 
 namespace {
 
@@ -38,11 +39,10 @@ TEST_P(BareWindowAgainstEditor, WritesTheSameBytesAndShowsTheSameFields) {
   const std::wstring rawSave = folder.PathOf(L"raw.QRM");
   for (const std::wstring& save : {editorSave, bareSave, rawSave}) WriteWholeFile(save, MakeSampleSave());
   {
-    const ChildProgram editor("the editor", BuiltProgramPath(L"bench\\TorugaEditBench.exe"), editorSave,
-                              kBareFormCaption);
-    const ChildProgram bare("the bare window", BuiltProgramPath(L"bench\\BareWindow.exe"), bareSave,
-                            kBareFormCaption);
-    const EditorSession ours(editor.MainWindow());
+    const std::wstring editorProgram = BuiltProgramPath(L"bench\\TorugaEditBench.exe");
+    const ChildProgram editor("the editor", editorProgram, editorSave, kBareFormCaption);
+    const ChildProgram bare("the bare window", BuiltProgramPath(L"bench\\BareWindow.exe"), bareSave, kBareFormCaption);
+    const EditorSession ours(editor.MainWindow(), ReadFormComponents(editorProgram));
     const EditorSession theirs = EditorSession::OfBareWindow(bare.MainWindow());
     RawSaveFile raw(rawSave);
     for (std::size_t i = 0; i <= GetParam(); ++i) {

@@ -24,7 +24,8 @@
 #include "Report.h"
 #include "Soak.h"
 #include "Stopwatch.h"
-#include "tools/sample-save/SampleSave.h"
+#include "platform/ExecutablePath.h"
+#include "testing/sample-save/SampleSave.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ struct SaveCopy {
 };
 
 struct Programs {
-  std::wstring folder;   // this program's
-  std::wstring editor;   // the editor, choosing the save named on its command line
+  std::wstring folder;  // this program's
+  std::wstring editor;  // the editor, choosing the save named on its command line
   std::wstring bare;
   std::wstring shipped;  // the editor as shipped, only weighed
   SaveCopy editorSave;
@@ -61,8 +62,7 @@ SaveCopy SaveCopyIn(const std::wstring& folder, const std::string& writer) {
 }
 
 Programs FindPrograms() {
-  std::wstring self(MAX_PATH, L'\0');
-  self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
+  const std::wstring self = ExecutablePath();
   Programs programs;
   programs.folder = self.substr(0, self.find_last_of(L'\\'));
   programs.editor = programs.folder + L"\\TorugaEditBench.exe";
@@ -154,7 +154,7 @@ void RunOperations(const Programs& programs, Results& results, bool editorFirst)
     const ChildProgram editor("the editor", programs.editor, programs.editorSave.path, kBareFormCaption);
     const ChildProgram bare("the bare window", programs.bare, programs.bareSave.path, kBareFormCaption);
     PlaceSideBySide(editor.MainWindow(), bare.MainWindow());
-    const EditorSession ours(editor.MainWindow());
+    const EditorSession ours(editor.MainWindow(), ReadFormComponents(programs.editor));
     const EditorSession theirs = EditorSession::OfBareWindow(bare.MainWindow());
     RawSaveFile file(programs.rawSave.path);
     for (std::size_t i = 0; i < Operations().size(); ++i) {
@@ -192,23 +192,29 @@ void RunSoakAndReport(const Programs& programs) {
   SoakResult soak{};
   {
     const ChildProgram editor("the editor", programs.editor, programs.editorSave.path, kBareFormCaption);
-    soak = RunSoak(EditorSession(editor.MainWindow()), editor.Process(), kSoakOperations, MakeSampleSave());
+    soak = RunSoak(EditorSession(editor.MainWindow(), ReadFormComponents(programs.editor)), editor.Process(),
+                   kSoakOperations, MakeSampleSave());
   }
   const bool fileAsExpected = BytesOf(programs.editorSave) == SaveAfterSoak(MakeSampleSave(), kSoakOperations);
   const ProcessCounts& before = soak.before;
   const ProcessCounts& after = soak.after;
-  std::printf("\nsoak: %d operations of a fixed mix through the editor's window, counted after its first round and\n"
-              "  at the end; working set %zu KB, then %zu KB (%+.2f%%).\n",
-              kSoakOperations, before.workingSetBytes / 1024, after.workingSetBytes / 1024,
-              100.0 * static_cast<double>(Growth(before.workingSetBytes, after.workingSetBytes)) /
-                  static_cast<double>(before.workingSetBytes));
+  std::printf(
+      "\nsoak: %d operations of a fixed mix through the editor's window, counted after its first round and\n"
+      "  at the end; working set %zu KB, then %zu KB (%+.2f%%).\n",
+      kSoakOperations, before.workingSetBytes / 1024, after.workingSetBytes / 1024,
+      100.0 * static_cast<double>(Growth(before.workingSetBytes, after.workingSetBytes)) /
+          static_cast<double>(before.workingSetBytes));
   if (after.handlesFromTable) {
-    std::printf("soak: GetProcessHandleCount answers 0 here; the handles are the process's entries in the system's\n"
-                "  table of handles (%lu, then %lu).\n", before.handles, after.handles);
+    std::printf(
+        "soak: GetProcessHandleCount answers 0 here; the handles are the process's entries in the system's\n"
+        "  table of handles (%lu, then %lu).\n",
+        before.handles, after.handles);
   }
   if (before.gdiObjects == 0 && after.gdiObjects == 0 && before.userObjects == 0 && after.userObjects == 0) {
-    std::printf("soak: GetGuiResources answers 0 GDI and 0 USER objects here; the process's windows were counted\n"
-                "  instead: %lu, then %lu.\n", before.windows, after.windows);
+    std::printf(
+        "soak: GetGuiResources answers 0 GDI and 0 USER objects here; the process's windows were counted\n"
+        "  instead: %lu, then %lu.\n",
+        before.windows, after.windows);
   }
   std::printf("soak: %d operations, working set %+lld KB, handles %+lld, gdi %+lld, user %+lld, file %s\n",
               kSoakOperations, Growth(before.workingSetBytes, after.workingSetBytes) / 1024,
@@ -233,15 +239,16 @@ int wmain() {
       throw std::runtime_error("the bare window has " + std::to_string(results.bareWindows) + " windows, the editor " +
                                std::to_string(results.editorWindows));
     }
-    std::printf("Medians of %d rounds after a warm-up round; in each round the two sides take turns to go first\n"
-                "  (%d start-ups of each program a round).\n"
-                "start-up: CreateProcessW until the main window is visible and idle with the save open, against\n"
-                "  BareWindow.exe, the same windows (%d below the main window) made straight with CreateWindowExW.\n"
-                "operations: a message sent to the editor's window, back after the handler (median of the round's\n"
-                "  repetitions), against the same message sent to the bare window, whose own plain handlers make the\n"
-                "  same calls; raw calls: the same SetFilePointerEx, ReadFile and WriteFile calls made directly.\n"
-                "memory: the peak working set once the window is up; under Wine the VmHWM of the process.\n\n",
-                kRounds, kStartsPerRound, results.editorWindows);
+    std::printf(
+        "Medians of %d rounds after a warm-up round; in each round the two sides take turns to go first\n"
+        "  (%d start-ups of each program a round).\n"
+        "start-up: CreateProcessW until the main window is visible and idle with the save open, against\n"
+        "  BareWindow.exe, the same windows (%d below the main window) made straight with CreateWindowExW.\n"
+        "operations: a message sent to the editor's window, back after the handler (median of the round's\n"
+        "  repetitions), against the same message sent to the bare window, whose own plain handlers make the\n"
+        "  same calls; raw calls: the same SetFilePointerEx, ReadFile and WriteFile calls made directly.\n"
+        "memory: the peak working set once the window is up; under Wine the VmHWM of the process.\n\n",
+        kRounds, kStartsPerRound, results.editorWindows);
     const ProgramSizes sizes{FileSize(programs.shipped), FileSize(programs.bare), kExeLimitBytes};
     PrintTable(results.startup, results.operations, results.memory, sizes);
     RunSoakAndReport(programs);

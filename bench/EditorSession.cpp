@@ -2,13 +2,12 @@
 
 #include <commctrl.h>
 
-#include <stdexcept>
-
 #include <iterator>
+#include <stdexcept>
 
 #include "BareForm.h"
 #include "Stopwatch.h"
-#include "testing/WindowSearch.h"
+#include "testing/FormComponents.h"
 
 namespace {
 
@@ -41,7 +40,10 @@ HWND FindBareComponent(HWND root, std::wstring_view name) {
 
 }  // namespace
 
-EditorSession::EditorSession(HWND mainWindow) : EditorSession(mainWindow, FindComponent) {}
+EditorSession::EditorSession(HWND mainWindow, FormComponents components)
+    : EditorSession(mainWindow, [components = std::move(components)](HWND root, std::wstring_view name) {
+        return FindComponent(root, components, name);
+      }) {}
 
 EditorSession EditorSession::OfBareWindow(HWND mainWindow) { return EditorSession(mainWindow, FindBareComponent); }
 
@@ -54,8 +56,7 @@ HWND EditorSession::Component(std::wstring_view name) const {
 LRESULT EditorSession::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerTimeoutMilliseconds, &result)) {
-    throw std::runtime_error("the window did not answer message " + std::to_string(message) +
-                             " (is an error box up?)");
+    throw std::runtime_error("the window did not answer message " + std::to_string(message) + " (is an error box up?)");
   }
   return static_cast<LRESULT>(result);
 }

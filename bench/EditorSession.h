@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "testing/FormComponents.h"
 
 // The running window of the editor or of the bare window, driven from this
 // process by sent messages. Each call returns once the program has handled
@@ -11,11 +15,9 @@
 // seconds (an error box waiting for a user) fails.
 class EditorSession {
  public:
-  // The window below root that is the component of that name, or nullptr.
-  using ComponentFinder = HWND (*)(HWND root, std::wstring_view name);
-
-  // The editor's window, whose components carry their names.
-  explicit EditorSession(HWND mainWindow);
+  // The editor's window, whose components have the control IDs its form
+  // description gives them.
+  EditorSession(HWND mainWindow, FormComponents components);
   // The bare window's, whose controls are numbered in the order of its table.
   static EditorSession OfBareWindow(HWND mainWindow);
 
@@ -33,7 +35,10 @@ class EditorSession {
   void ChoosePage(int index) const;
 
  private:
-  EditorSession(HWND mainWindow, ComponentFinder finder) : mainWindow_(mainWindow), finder_(finder) {}
+  // The window below the main window that is the component of that name, or nullptr.
+  using ComponentFinder = std::function<HWND(HWND mainWindow, std::wstring_view name)>;
+
+  EditorSession(HWND mainWindow, ComponentFinder finder) : mainWindow_(mainWindow), finder_(std::move(finder)) {}
 
   HWND mainWindow_;
   ComponentFinder finder_;

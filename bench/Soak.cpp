@@ -40,13 +40,15 @@ struct Typed {
 Typed TypedWord(int seed) {
   const auto word = static_cast<std::uint16_t>(seed * 40503u);
   switch (seed % 3) {
-    case 0: return {word, std::to_wstring(word)};
+    case 0:
+      return {word, std::to_wstring(word)};
     case 1: {
       wchar_t hex[8];
       std::swprintf(hex, 8, L"$%X", word);
       return {word, hex};
     }
-    default: return {word, std::to_wstring(static_cast<int>(word) - 65536)};
+    default:
+      return {word, std::to_wstring(static_cast<int>(word) - 65536)};
   }
 }
 
@@ -69,13 +71,27 @@ class Mix {
     const int round = operation / kOperationsPerRound;
     const auto stat = static_cast<std::size_t>(round % 8);
     switch (operation % kOperationsPerRound) {
-      case 0: ChooseCharacter(round * 7 % kCharacterCount); break;
-      case 1: WriteField(stat, TypedWord(round)); break;
-      case 2: ChooseCharacter((round * 7 + 3) % kCharacterCount); break;
-      case 3: WriteCharacter(TypedWords(round + 1)); break;
-      case 4: FillCharacter(TypedWord(round + 2)); break;
-      case 5: FailConversion(kStatComponents[(stat + 3) % 8].characterEdit, kStatComponents[(stat + 3) % 8].fieldButton); break;
-      case 6: SwitchPage(kAllCharactersPage); break;
+      case 0:
+        ChooseCharacter(round * 7 % kCharacterCount);
+        break;
+      case 1:
+        WriteField(stat, TypedWord(round));
+        break;
+      case 2:
+        ChooseCharacter((round * 7 + 3) % kCharacterCount);
+        break;
+      case 3:
+        WriteCharacter(TypedWords(round + 1));
+        break;
+      case 4:
+        FillCharacter(TypedWord(round + 2));
+        break;
+      case 5:
+        FailConversion(kStatComponents[(stat + 3) % 8].characterEdit, kStatComponents[(stat + 3) % 8].fieldButton);
+        break;
+      case 6:
+        SwitchPage(kAllCharactersPage);
+        break;
       case 7:
         if (round % 10 == 0) {
           FillAllCharacters(TypedWord(round + 3));
@@ -85,10 +101,18 @@ class Mix {
           WriteStatForAllCharacters(stat, TypedWord(round + 5));
         }
         break;
-      case 8: FailConversion(kStatComponents[stat].allCharactersEdit, kStatComponents[stat].allCharactersButton); break;
-      case 9: SwitchPage(kOtherPage); break;
-      case 10: WriteBudget(TypedWord(round + 6)); break;
-      default: SwitchPage(kCharacterPage); break;
+      case 8:
+        FailConversion(kStatComponents[stat].allCharactersEdit, kStatComponents[stat].allCharactersButton);
+        break;
+      case 9:
+        SwitchPage(kOtherPage);
+        break;
+      case 10:
+        WriteBudget(TypedWord(round + 6));
+        break;
+      default:
+        SwitchPage(kCharacterPage);
+        break;
     }
   }
 
@@ -170,7 +194,8 @@ class Mix {
   void WriteAllForAllCharacters(const std::array<Typed, kStatOrder.size()>& typed) {
     for (std::size_t i = 0; i < typed.size(); ++i) PutForAll(i, typed[i].word);
     if (editor_ == nullptr) return;
-    for (std::size_t i = 0; i < typed.size(); ++i) editor_->SetText(kStatComponents[i].allCharactersEdit, typed[i].text);
+    for (std::size_t i = 0; i < typed.size(); ++i)
+      editor_->SetText(kStatComponents[i].allCharactersEdit, typed[i].text);
     Click(L"Button11");
   }
 
@@ -276,8 +301,12 @@ ProcessCounts CountsOf(HANDLE process) {
   const DWORD processId = GetProcessId(process);
   const bool fromTable = handles == 0;
   if (fromTable) handles = HandlesInSystemTable(processId);
-  return {memory.WorkingSetSize, handles, fromTable, GetGuiResources(process, GR_GDIOBJECTS),
-          GetGuiResources(process, GR_USEROBJECTS), WindowsOf(processId)};
+  return {memory.WorkingSetSize,
+          handles,
+          fromTable,
+          GetGuiResources(process, GR_GDIOBJECTS),
+          GetGuiResources(process, GR_USEROBJECTS),
+          WindowsOf(processId)};
 }
 
 SoakResult RunSoak(const EditorSession& editor, HANDLE process, int operations, const Bytes& original) {

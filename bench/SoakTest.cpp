@@ -10,10 +10,10 @@
 #include "ChildProgram.h"
 #include "EditorSession.h"
 #include "Soak.h"
-#include "platform/testing/TemporaryFolder.h"
 #include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
-#include "tools/sample-save/SampleSave.h"
+#include "testing/sample-save/SampleSave.h"
+#include "testing/system/TemporaryFolder.h"
 
 namespace {
 
@@ -25,20 +25,22 @@ TEST(Soak, FiveHundredOperationsLeakNothingAndLeaveTheSaveAsTheMixSays) {
   WriteWholeFile(save, MakeSampleSave());
   SoakResult result{};
   {
-    const ChildProgram editor("the editor", BuiltProgramPath(L"bench\\TorugaEditBench.exe"), save,
-                              kBareFormCaption);
-    result = RunSoak(EditorSession(editor.MainWindow()), editor.Process(), kOperations, MakeSampleSave());
+    const std::wstring program = BuiltProgramPath(L"bench\\TorugaEditBench.exe");
+    const ChildProgram editor("the editor", program, save, kBareFormCaption);
+    result = RunSoak(EditorSession(editor.MainWindow(), ReadFormComponents(program)), editor.Process(), kOperations,
+                     MakeSampleSave());
   }
   EXPECT_LE(result.after.handles, result.before.handles);
   EXPECT_LE(result.after.gdiObjects, result.before.gdiObjects);
   EXPECT_LE(result.after.userObjects, result.before.userObjects);
   EXPECT_LE(result.after.windows, result.before.windows);
-  std::printf("after the first round and at the end: working set %zu KB, %zu KB; handles %lu, %lu%s;"
-              " gdi %lu, %lu; user %lu, %lu; windows %lu, %lu\n",
-              result.before.workingSetBytes / 1024, result.after.workingSetBytes / 1024, result.before.handles,
-              result.after.handles, result.after.handlesFromTable ? " (from the system's table)" : "",
-              result.before.gdiObjects, result.after.gdiObjects, result.before.userObjects, result.after.userObjects,
-              result.before.windows, result.after.windows);
+  std::printf(
+      "after the first round and at the end: working set %zu KB, %zu KB; handles %lu, %lu%s;"
+      " gdi %lu, %lu; user %lu, %lu; windows %lu, %lu\n",
+      result.before.workingSetBytes / 1024, result.after.workingSetBytes / 1024, result.before.handles,
+      result.after.handles, result.after.handlesFromTable ? " (from the system's table)" : "", result.before.gdiObjects,
+      result.after.gdiObjects, result.before.userObjects, result.after.userObjects, result.before.windows,
+      result.after.windows);
   EXPECT_TRUE(FileHolds(save, SaveAfterSoak(MakeSampleSave(), kOperations)));
 }
 

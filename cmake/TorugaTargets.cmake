@@ -1,0 +1,54 @@
+# toruga_add_test(NAME SOURCES... [LIBS libs...] [LABELS labels...]
+#                 [LOCKS resources...] [FIXTURES fixtures...] [SERIAL]
+#                 [IN_32_BIT_PREFIX])
+# One GoogleTest executable; each test case becomes a CTest test. Under the
+# Windows toolchain the tests run through the Wine wrapper (the emulator).
+# LOCKS names shared state (the game's registry key, the foreground window)
+# that tests of different executables must not touch at the same time.
+# FIXTURES names CTest fixtures whose setup must run before every test.
+# IN_32_BIT_PREFIX runs the tests in the build's 32-bit Wine prefix.
+function(toruga_add_test name)
+  cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "" "SOURCES;LIBS;LABELS;LOCKS;FIXTURES" ${ARGN})
+  add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  if(T_IN_32_BIT_PREFIX)
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${TORUGA_WINE_RUN_32_BIT_PREFIX})
+  endif()
+  set(props "")
+  if(T_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
+  endif()
+  if(T_LABELS)
+    list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  if(T_LOCKS)
+    list(APPEND props RESOURCE_LOCK "${T_LOCKS}")
+  endif()
+  if(T_FIXTURES)
+    list(APPEND props FIXTURES_REQUIRED "${T_FIXTURES}")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES TIMEOUT 120 ${props})
+endfunction()
+
+# toruga_add_program(NAME SOURCES... [WIN32] [SHIPPED] [LIBS libs...])
+# One program. Under the Windows toolchain its entry takes the wide command
+# line (wmain or wWinMain); WIN32 makes it a window program. SHIPPED strips it
+# and lets the linker drop what it never calls, as for the program we ship.
+function(toruga_add_program name)
+  cmake_parse_arguments(P "WIN32;SHIPPED" "" "SOURCES;LIBS" ${ARGN})
+  set(kind "")
+  if(P_WIN32)
+    set(kind WIN32)
+  endif()
+  add_executable(${name} ${kind} ${P_SOURCES} ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  if(WIN32)
+    target_link_options(${name} PRIVATE -municode)
+  endif()
+  if(P_SHIPPED)
+    target_link_options(${name} PRIVATE -s -Wl,--gc-sections)
+  endif()
+endfunction()
