@@ -21,6 +21,7 @@
 #include "RawSaveFile.h"
 #include "Report.h"
 #include "Stopwatch.h"
+#include "platform/ExecutablePath.h"
 #include "testing/sample-save/SampleSave.h"
 
 namespace {
@@ -44,8 +45,7 @@ struct Programs {
 };
 
 Programs FindPrograms() {
-  std::wstring self(MAX_PATH, L'\0');
-  self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
+  const std::wstring self = ExecutablePath();
   Programs programs;
   programs.folder = self.substr(0, self.find_last_of(L'\\'));
   programs.editor = programs.folder + L"\\TorugaEditBench.exe";
@@ -125,7 +125,7 @@ void RunEditorOperations(const Programs& programs, Results& results) {
   ResetSave(programs);
   {
     const ChildProgram editor("the editor", programs.editor, programs.save, kBareFormCaption);
-    const EditorSession session(editor.MainWindow());
+    const EditorSession session(editor.MainWindow(), ReadFormComponents(programs.editor));
     const double dispatch = MedianOfRepetitions(kDispatchRepetitions, [&](int) {
       return session.TimedSend(session.MainWindow(), WM_NULL);
     });

@@ -3,10 +3,10 @@
 #include <commctrl.h>
 
 #include "platform/ApplicationTitle.h"
+#include "platform/ErrorBox.h"
 #include "platform/ExceptionBarrier.h"
 #include "platform/Exceptions.h"
-
-TApplication* Application = nullptr;
+#include "platform/ExecutablePath.h"
 
 namespace {
 
@@ -14,18 +14,11 @@ constexpr wchar_t kWindowClass[] = L"TApplication";
 // Posted when the application window gets the focus: it hands it on to the main form.
 constexpr UINT kFocusMainForm = WM_APP + 1;
 
-std::wstring ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-  return path;
-}
-
 }  // namespace
 
 TApplication::TApplication()
     : title_(ApplicationTitleFromPath(ExecutablePath())),
       icon_(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON")) {
-  Application = this;
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
   RegisterOwnWindowClass(kWindowClass, nullptr, icon_);
@@ -37,11 +30,12 @@ TApplication::TApplication()
     throw Exception(L"The application window cannot be created");
   }
   ShowWindow(Handle(), SW_SHOW);
+  SetErrorBoxOwner(Handle(), title_);
 }
 
 TApplication::~TApplication() {
   forms_.clear();
-  Application = nullptr;
+  SetErrorBoxOwner(nullptr, title_);
 }
 
 void TApplication::Run() {

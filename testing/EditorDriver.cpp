@@ -1,7 +1,6 @@
 #include "testing/EditorDriver.h"
 
-#include <vector>
-
+#include "platform/ExecutablePath.h"
 #include "platform/WideText.h"
 #include "testing/Waiting.h"
 #include "testing/WindowSearch.h"
@@ -30,16 +29,15 @@ HANDLE JobThatEndsWithTheTest() {
 }
 
 std::wstring BuiltProgramPath(std::wstring_view pathInBuild) {
-  std::vector<wchar_t> path(32768);
-  const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-  std::wstring folder(path.data(), length);
+  std::wstring folder = ExecutablePath();
   folder.erase(folder.rfind(L'\\'));
   return folder + L"\\..\\" + std::wstring(pathInBuild);
 }
 
 std::wstring BuiltEditorPath() { return BuiltProgramPath(L"app\\TorugaEdit.exe"); }
 
-Editor::Editor(const std::wstring& executable) : job_(JobThatEndsWithTheTest()) {
+Editor::Editor(const std::wstring& executable)
+    : components_(ReadFormComponents(executable)), job_(JobThatEndsWithTheTest()) {
   std::wstring commandLine = L"\"" + executable + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -110,7 +108,7 @@ Control Editor::ApplicationWindow() const {
 }
 
 Control Editor::Component(std::wstring_view name) const {
-  HWND window = FindComponent(WaitForMainWindow().Handle(), name);
+  HWND window = FindComponent(WaitForMainWindow().Handle(), components_, name);
   if (window == nullptr) throw DriverError("the main window has no component " + ToUtf8(name));
   return Control(window, process_.hProcess);
 }
@@ -122,7 +120,7 @@ HWND Editor::FocusedWindow() const {
   return info.hwndFocus;
 }
 
-std::wstring Editor::FocusedComponent() const { return ComponentHolding(FocusedWindow()); }
+std::wstring Editor::FocusedComponent() const { return ComponentHolding(FocusedWindow(), components_); }
 
 bool Editor::FocusComesTo(std::wstring_view name) const {
   return WaitUntil([&] { return FocusedComponent() == name; });
@@ -142,7 +140,7 @@ std::wstring Editor::PressTab(Modifier modifier) const {
   HWND before = FocusedWindow();
   PressKey(VK_TAB, modifier);
   if (!WaitUntil([&] { return FocusedWindow() != before; })) {
-    throw DriverError("the focus stayed on " + ToUtf8(ComponentHolding(before)) + " after Tab" + OpenBoxTexts());
+    throw DriverError("the focus stayed on " + ToUtf8(ComponentHolding(before, components_)) + " after Tab" + OpenBoxTexts());
   }
   return FocusedComponent();
 }
