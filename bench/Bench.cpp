@@ -21,6 +21,7 @@
 #include "RawSaveFile.h"
 #include "Report.h"
 #include "Stopwatch.h"
+#include "platform/ExecutablePath.h"
 #include "tools/sample-save/SampleSave.h"
 
 namespace {
@@ -44,8 +45,7 @@ struct Programs {
 };
 
 Programs FindPrograms() {
-  std::wstring self(MAX_PATH, L'\0');
-  self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
+  const std::wstring self = ExecutablePath();
   Programs programs;
   programs.folder = self.substr(0, self.find_last_of(L'\\'));
   programs.editor = programs.folder + L"\\TorugaEditBench.exe";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ApplicationTitle.h"
+#include "platform/ExecutablePath.h"
 #include "platform/TApplication.h"
 
 namespace {
@@ -14,9 +15,7 @@ bool boxShowing = false;
 
 std::wstring TitleOfProgram() {
   if (Application != nullptr) return Application->Title();
-  std::wstring path(MAX_PATH, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-  return ApplicationTitleFromPath(path);
+  return ApplicationTitleFromPath(ExecutablePath());
 }
 
 // The enabled, visible windows of this thread other than the box's owner,

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // A positioned byte stream. Read and Write move the position on by the bytes
 // they move and return that count; a short count is the caller's to judge.
@@ -13,5 +14,6 @@ class TStream {
   virtual void Seek(std::int32_t offset) = 0;
   virtual std::size_t Read(void* buffer, std::size_t count) = 0;
   virtual std::size_t Write(const void* buffer, std::size_t count) = 0;
-  virtual std::int64_t Size() = 0;
+  // Empty when the system cannot tell.
+  virtual std::optional<std::int64_t> Size() = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/ExceptionBarrier.h"
+#include "platform/ExecutablePath.h"
 #include "platform/Exceptions.h"
 
 TApplication* Application = nullptr;
@@ -13,12 +14,6 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"TApplication";
 // Posted when the application window gets the focus: it hands it on to the main form.
 constexpr UINT kFocusMainForm = WM_APP + 1;
-
-std::wstring ExecutablePath() {
-  std::wstring path(MAX_PATH, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-  return path;
-}
 
 }  // namespace
 

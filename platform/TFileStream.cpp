@@ -46,9 +46,8 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
   return moved;
 }
 
-std::int64_t TFileStream::Size() {
-  // Left at 0 if the system cannot tell, which makes a save file too short to use.
+std::optional<std::int64_t> TFileStream::Size() {
   LARGE_INTEGER size{};
-  GetFileSizeEx(handle_, &size);
+  if (!GetFileSizeEx(handle_, &size)) return std::nullopt;
   return size.QuadPart;
 }

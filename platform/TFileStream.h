@@ -19,7 +19,7 @@ class TFileStream : public TStream {
   void Seek(std::int32_t offset) override;
   std::size_t Read(void* buffer, std::size_t count) override;
   std::size_t Write(const void* buffer, std::size_t count) override;
-  std::int64_t Size() override;
+  std::optional<std::int64_t> Size() override;
 
  private:
   void* handle_;  // the system's file handle; kept untyped so users need no <windows.h>

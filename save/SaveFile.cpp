@@ -9,7 +9,12 @@
 #include "save/SaveLayout.h"
 
 void SaveFile::Open(std::unique_ptr<TStream> stream, std::wstring_view path) {
-  if (stream->Size() < kSaveFileMinimumSize) {
+  const std::optional<std::int64_t> size = stream->Size();
+  if (!size) {
+    stream.reset();
+    ThrowReadError();
+  }
+  if (*size < kSaveFileMinimumSize) {
     stream.reset();
     ThrowFormatted<EFOpenError>(L"ﾌｧｲﾙ %s はセーブデータとして短すぎます", path);
   }
@@ -20,9 +25,7 @@ void SaveFile::Seek(std::int32_t offset) { OpenStream().Seek(offset); }
 
 std::uint16_t SaveFile::ReadWord() {
   std::array<std::uint8_t, 2> bytes{};
-  if (OpenStream().Read(bytes.data(), bytes.size()) != bytes.size()) {
-    throw EReadError(L"セーブデータの読み込みに失敗しました");
-  }
+  if (OpenStream().Read(bytes.data(), bytes.size()) != bytes.size()) ThrowReadError();
   return FromLittleEndian(bytes.data());
 }
 
@@ -32,6 +35,8 @@ void SaveFile::WriteWord(std::uint16_t word) {
     throw EWriteError(L"セーブデータへの書き込みに失敗しました");
   }
 }
+
+void SaveFile::ThrowReadError() { throw EReadError(L"セーブデータの読み込みに失敗しました"); }
 
 TStream& SaveFile::OpenStream() {
   if (!stream_) throw Exception(L"セーブデータが開かれていません");

@@ -12,7 +12,8 @@ class SaveFile {
  public:
   // Takes the opened stream. A stream too short to hold every word the editor
   // uses is released at once, untouched, and refused with EFOpenError naming
-  // the path; nothing is opened then.
+  // the path; one whose size cannot be told, with EReadError. Nothing is
+  // opened then.
   void Open(std::unique_ptr<TStream> stream, std::wstring_view path);
   bool IsOpen() const { return stream_ != nullptr; }
 
@@ -24,6 +25,7 @@ class SaveFile {
   void WriteWord(std::uint16_t word);
 
  private:
+  [[noreturn]] static void ThrowReadError();
   TStream& OpenStream();
 
   std::unique_ptr<TStream> stream_;

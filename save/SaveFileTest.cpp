@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct StreamRecord {
   std::vector<std::uint8_t> bytes;
   std::size_t bytesTheDiskTakes = std::numeric_limits<std::size_t>::max();
   int seeksReadsAndWrites = 0;
+  bool sizeKnown = true;
   bool released = false;
 };
 
@@ -56,7 +58,10 @@ class MemoryStream : public TStream {
     return moved;
   }
 
-  std::int64_t Size() override { return static_cast<std::int64_t>(record_->bytes.size()); }
+  std::optional<std::int64_t> Size() override {
+    if (!record_->sizeKnown) return std::nullopt;
+    return static_cast<std::int64_t>(record_->bytes.size());
+  }
 
  private:
   std::shared_ptr<StreamRecord> record_;
@@ -208,6 +213,20 @@ TEST(SaveFileOpening, RefusesAShortFileAndReleasesItUntouched) {
     EXPECT_EQ(record->bytes, expected);
     EXPECT_FALSE(file.IsOpen());
   }
+}
+
+// A size that cannot be read is a failed read, not a short file.
+TEST(SaveFileOpening, RefusesAFileWhoseSizeCannotBeReadAndReleasesItUntouched) {
+  const auto record = RecordOf(MadeUpSave(kSaveFileMinimumSize));
+  record->sizeKnown = false;
+  const std::vector<std::uint8_t> expected = record->bytes;
+  SaveFile file;
+  EXPECT_EQ(MessageOfFailure<EReadError>([&] { file.Open(std::make_unique<MemoryStream>(record), kPath); }),
+            L"セーブデータの読み込みに失敗しました");
+  EXPECT_TRUE(record->released);
+  EXPECT_EQ(record->seeksReadsAndWrites, 0);
+  EXPECT_EQ(record->bytes, expected);
+  EXPECT_FALSE(file.IsOpen());
 }
 
 TEST(SaveFileOpening, ReleasesAShortFileAlsoWhenItsPathIsTooLongToQuote) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/ExecutablePath.h"
 #include "platform/WideText.h"
 #include "testing/Waiting.h"
 #include "testing/WindowSearch.h"
@@ -30,9 +31,7 @@ HANDLE JobThatEndsWithTheTest() {
 }
 
 std::wstring BuiltProgramPath(std::wstring_view pathInBuild) {
-  std::vector<wchar_t> path(32768);
-  const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-  std::wstring folder(path.data(), length);
+  std::wstring folder = ExecutablePath();
   folder.erase(folder.rfind(L'\\'));
   return folder + L"\\..\\" + std::wstring(pathInBuild);
 }
