@@ -22,7 +22,7 @@
 #include "Report.h"
 #include "Stopwatch.h"
 #include "platform/ExecutablePath.h"
-#include "tools/sample-save/SampleSave.h"
+#include "testing/sample-save/SampleSave.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "tools/sample-save/SampleSave.h"
+#include "testing/sample-save/SampleSave.h"
 
 namespace {
 

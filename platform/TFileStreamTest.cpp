@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
-#include "platform/TestFailure.h"
-#include "platform/testing/OtherProcess.h"
-#include "platform/testing/ReadOnlyMark.h"
-#include "platform/testing/TemporaryFolder.h"
+#include "testing/TestFailure.h"
+#include "testing/system/OtherProcess.h"
+#include "testing/system/ReadOnlyMark.h"
+#include "testing/system/TemporaryFolder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/Exceptions.h"
-#include "platform/TestFailure.h"
-#include "platform/testing/RegistryKeyForTest.h"
+#include "testing/TestFailure.h"
+#include "testing/system/RegistryKeyForTest.h"
 
 namespace {
 

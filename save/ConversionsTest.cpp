@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Exceptions.h"
-#include "platform/TestFailure.h"
+#include "testing/TestFailure.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/Exceptions.h"
-#include "platform/TestFailure.h"
-#include "platform/testing/OtherProcess.h"
-#include "platform/testing/TemporaryFolder.h"
+#include "testing/TestFailure.h"
+#include "testing/system/OtherProcess.h"
+#include "testing/system/TemporaryFolder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Exceptions.h"
-#include "platform/TestFailure.h"
+#include "testing/TestFailure.h"
 #include "save/SaveLayout.h"
 
 namespace {

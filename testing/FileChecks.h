@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/testing/TemporaryFolder.h"
+#include "testing/system/TemporaryFolder.h"
 
 // Whether the file holds exactly these bytes. A failure names the file's size
 // or the first offset whose byte differs.

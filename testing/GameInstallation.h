@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/testing/RegistryKeyForTest.h"
-#include "platform/testing/TemporaryFolder.h"
+#include "testing/system/RegistryKeyForTest.h"
+#include "testing/system/TemporaryFolder.h"
 
 // The game's registry key, absent until the test sets its default value, and
 // a folder of the test's own holding one save file of a pattern in which any

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "save/SaveLayout.h"
-#include "ui/PageTestFixture.h"
+#include "testing/PageTestFixture.h"
 
 namespace {
 

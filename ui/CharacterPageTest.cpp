@@ -6,7 +6,7 @@
 
 #include "save/SaveLayout.h"
 #include "testing/ListChoice.h"
-#include "ui/PageTestFixture.h"
+#include "testing/PageTestFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "save/SaveLayout.h"
 #include "testing/ListChoice.h"
 #include "testing/Waiting.h"
-#include "ui/PageTestFixture.h"
+#include "testing/PageTestFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/testing/UnixProgram.h"
+#include "testing/system/UnixProgram.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
 #include "testing/ClickInProgress.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/ReadOnlyMark.h"
+#include "testing/system/ReadOnlyMark.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
 #include "testing/ClickInProgress.h"

@@ -14,7 +14,7 @@
 #include "testing/EditorDriver.h"
 #include "testing/ListChoice.h"
 #include "testing/Waiting.h"
-#include "tools/sample-save/SampleSave.h"
+#include "testing/sample-save/SampleSave.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tools/sample-save/SampleSave.h"
+#include "testing/sample-save/SampleSave.h"
 
 namespace {
 

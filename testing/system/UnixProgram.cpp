@@ -1,4 +1,4 @@
-#include "platform/testing/UnixProgram.h"
+#include "testing/system/UnixProgram.h"
 
 #include <windows.h>
 

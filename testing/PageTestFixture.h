@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/testing/Bytes.h"
+#include "testing/system/Bytes.h"
 #include "save/SaveLayout.h"
 #include "testing/ClickInProgress.h"
 #include "testing/EditorDriver.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/testing/TemporaryFolder.h"
+#include "testing/system/TemporaryFolder.h"
 
 // Marks a file in the folder read-only for as long as this lives. The tests
 // may run as root, who writes to a read-only file regardless; then the file

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/testing/Bytes.h"
+#include "testing/system/Bytes.h"
 
 // The key is deleted, with everything in it, when this is made and again when
 // it goes; it exists in between only once a value has been set.

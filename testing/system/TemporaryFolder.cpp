@@ -1,4 +1,4 @@
-#include "platform/testing/TemporaryFolder.h"
+#include "testing/system/TemporaryFolder.h"
 
 #include <windows.h>
 

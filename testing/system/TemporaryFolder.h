@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/testing/Bytes.h"
+#include "testing/system/Bytes.h"
 
 // Created empty with a name no other test uses (Japanese, so that every path
 // in it is); removed with everything in it at the end.

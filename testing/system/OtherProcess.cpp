@@ -1,4 +1,4 @@
-#include "platform/testing/OtherProcess.h"
+#include "testing/system/OtherProcess.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "platform/testing/ReadOnlyMark.h"
+#include "testing/system/ReadOnlyMark.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "platform/testing/UnixProgram.h"
+#include "testing/system/UnixProgram.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/testing/RegistryKeyForTest.h"
+#include "testing/system/RegistryKeyForTest.h"
 
 #include <gtest/gtest.h>
 

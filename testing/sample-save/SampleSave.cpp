@@ -1,4 +1,4 @@
-#include "tools/sample-save/SampleSave.h"
+#include "testing/sample-save/SampleSave.h"
 
 #include <array>
 #include <fstream>

@@ -27,3 +27,23 @@ function(toruga_add_test name)
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT 120 ${props})
 endfunction()
+
+# toruga_add_program(NAME SOURCES... [WIN32] [SHIPPED] [LIBS libs...])
+# One program. Under the Windows toolchain its entry takes the wide command
+# line (wmain or wWinMain); WIN32 makes it a window program. SHIPPED strips it
+# and lets the linker drop what it never calls, as for the program we ship.
+function(toruga_add_program name)
+  cmake_parse_arguments(P "WIN32;SHIPPED" "" "SOURCES;LIBS" ${ARGN})
+  set(kind "")
+  if(P_WIN32)
+    set(kind WIN32)
+  endif()
+  add_executable(${name} ${kind} ${P_SOURCES} ${P_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  if(WIN32)
+    target_link_options(${name} PRIVATE -municode)
+  endif()
+  if(P_SHIPPED)
+    target_link_options(${name} PRIVATE -s -Wl,--gc-sections)
+  endif()
+endfunction()

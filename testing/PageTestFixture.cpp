@@ -1,4 +1,4 @@
-#include "ui/PageTestFixture.h"
+#include "testing/PageTestFixture.h"
 
 #include <chrono>
 
