@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+// How a file is opened: for reading and writing and shared with nobody, or
+// for reading only and shared for reading and writing, locking nobody out.
+enum class FileAccess { ReadWrite, ReadOnly };
+
 // A positioned byte stream. Read and Write move the position on by the bytes
 // they move and return that count; a short count is the caller's to judge.
 class TStream {

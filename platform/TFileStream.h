@@ -4,13 +4,14 @@
 
 #include "platform/Stream.h"
 
-// A file on disk, opened for reading and writing and shared with nobody while
-// the object lives. Every call goes straight to the system: nothing is buffered.
+// A file on disk, open while the object lives. Every call goes straight to
+// the system: nothing is buffered.
 class TFileStream : public TStream {
  public:
   // Opens an existing file only. Fails with EFOpenError naming the path when
-  // the file is missing, read-only, denied, or open anywhere else.
-  explicit TFileStream(const std::wstring& path);
+  // the file is missing or denied, when it is marked read-only and is to be
+  // written, or when another program holds it in a way the access excludes.
+  TFileStream(const std::wstring& path, FileAccess access);
   ~TFileStream() override;
 
   TFileStream(const TFileStream&) = delete;

@@ -16,6 +16,9 @@ class TOpenDialog : public TComponent {
   // Its own library (platform_open_dialog), so that a program can bring another.
   bool Execute();
   const std::wstring& FileName() const { return fileName_; }
+  // Whether the user ticked the box "open as read-only" in the last dialog
+  // that returned a file.
+  bool ReadOnlyTicked() const { return readOnlyTicked_; }
   void SetInitialDir(std::wstring_view folder) { initialDir_ = folder; }
 
   bool ApplyProperty(const FormProperty& property, EventBinder& events) override;
@@ -26,4 +29,5 @@ class TOpenDialog : public TComponent {
   int filterIndex_ = 1;
   std::wstring initialDir_;
   std::wstring fileName_;
+  bool readOnlyTicked_ = false;
 };

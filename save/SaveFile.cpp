@@ -8,7 +8,7 @@
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
 
-void SaveFile::Open(std::unique_ptr<TStream> stream, std::wstring_view path) {
+void SaveFile::Open(std::unique_ptr<TStream> stream, std::wstring_view path, FileAccess access) {
   const std::optional<std::int64_t> size = stream->Size();
   if (!size) {
     stream.reset();
@@ -19,6 +19,7 @@ void SaveFile::Open(std::unique_ptr<TStream> stream, std::wstring_view path) {
     ThrowFormatted<EFOpenError>(L"ﾌｧｲﾙ %s はセーブデータとして短すぎます", path);
   }
   stream_ = std::move(stream);
+  access_ = access;
 }
 
 void SaveFile::Seek(std::int32_t offset) { OpenStream().Seek(offset); }
@@ -31,7 +32,9 @@ std::uint16_t SaveFile::ReadWord() {
 
 void SaveFile::WriteWord(std::uint16_t word) {
   const std::array<std::uint8_t, 2> bytes = ToLittleEndian(word);
-  if (OpenStream().Write(bytes.data(), bytes.size()) != bytes.size()) {
+  TStream& stream = OpenStream();
+  if (access_ == FileAccess::ReadOnly) throw EWriteError(L"セーブデータは読み取り専用で開かれています");
+  if (stream.Write(bytes.data(), bytes.size()) != bytes.size()) {
     throw EWriteError(L"セーブデータへの書き込みに失敗しました");
   }
 }

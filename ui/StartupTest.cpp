@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -58,6 +59,39 @@ TEST_F(Startup, TheDialogOpensInTheRegisteredFolderAndListsItsSaves) {
   std::vector<std::wstring> listed = dialog.ListedFiles();
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, (std::vector<std::wstring>{L"雷鳴城S1.QRM", L"雷鳴城S2.QRM"}));
+  dialog.Cancel();
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+}
+
+// The dialog stands wholly on the screen, centred on its work area, and
+// keeps the explorer look (its file-name field the combo box of id 0x47C).
+// Run here without a window manager and in a prefix of its own with one.
+TEST_F(Startup, TheDialogStandsWhollyOnTheScreenInTheExplorerLook) {
+  game_.RegisterFolder();
+  Editor editor;
+  const FileDialog dialog = editor.WaitForFileDialog();
+  RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  // A window manager may still move it as it comes up.
+  RECT frame{};
+  // Within 2 pixels: Wine's dialog grows by a few pixels after it is shown.
+  const auto centred = [](LONG low, LONG high, LONG areaLow, LONG areaHigh) {
+    return std::abs((low + high) - (areaLow + areaHigh)) <= 4;
+  };
+  const bool settled = WaitUntil([&] {
+    frame = dialog.Frame();
+    return centred(frame.left, frame.right, work.left, work.right) &&
+           centred(frame.top, frame.bottom, work.top, work.bottom);
+  });
+  EXPECT_TRUE(settled) << "frame " << frame.left << ", " << frame.top << " to " << frame.right << ", "
+                       << frame.bottom << " in the work area " << work.left << ", " << work.top << " to "
+                       << work.right << ", " << work.bottom;
+  EXPECT_GE(frame.left, screen.left);
+  EXPECT_GE(frame.top, screen.top);
+  EXPECT_LE(frame.right, screen.right);
+  EXPECT_LE(frame.bottom, screen.bottom);
+  EXPECT_EQ(dialog.FileNameFieldClass(), L"ComboBoxEx32");
   dialog.Cancel();
   EXPECT_EQ(editor.WaitForExit(), 0u);
 }
