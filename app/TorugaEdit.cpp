@@ -1,19 +1,7 @@
 #include <windows.h>
 
-#include "platform/ExceptionBarrier.h"
-#include "platform/TApplication.h"
-#include "ui/Unit1.h"
+#include "app/Editor.h"
+#include "platform/SystemFileDialog.h"
 
-// The command line is ignored. Every run ends with 0 but one whose window
-// cannot be built, from its description or at all; that failure is shown.
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  try {
-    TApplication application;
-    application.CreateForm(Form1);
-    application.Run();
-  } catch (...) {
-    ShowCurrentException();
-    return 1;
-  }
-  return 0;
-}
+// The command line is ignored: the save file is chosen in the system's dialog.
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return RunEditor(ChooseInSystemDialog); }

@@ -125,7 +125,7 @@ void RunEditorOperations(const Programs& programs, Results& results) {
   ResetSave(programs);
   {
     const ChildProgram editor("the editor", programs.editor, programs.save, kBareFormCaption);
-    const EditorSession session(editor.MainWindow());
+    const EditorSession session(editor.MainWindow(), ReadFormComponents(programs.editor));
     const double dispatch = MedianOfRepetitions(kDispatchRepetitions, [&](int) {
       return session.TimedSend(session.MainWindow(), WM_NULL);
     });

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "Stopwatch.h"
-#include "testing/WindowSearch.h"
+#include "testing/FormComponents.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ std::string Ascii(std::wstring_view name) { return std::string(name.begin(), nam
 }  // namespace
 
 HWND EditorSession::Component(std::wstring_view name) const {
-  HWND window = FindComponent(mainWindow_, name);
+  HWND window = FindComponent(mainWindow_, components_, name);
   if (window == nullptr) throw std::runtime_error("the editor has no component " + Ascii(name));
   return window;
 }

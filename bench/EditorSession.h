@@ -4,6 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "testing/FormComponents.h"
 
 // The running editor's window, driven from this process by sent messages.
 // Each call returns once the editor has handled the message, handlers
@@ -11,7 +14,8 @@
 // box waiting for a user) fails.
 class EditorSession {
  public:
-  explicit EditorSession(HWND mainWindow) : mainWindow_(mainWindow) {}
+  EditorSession(HWND mainWindow, FormComponents components)
+      : mainWindow_(mainWindow), components_(std::move(components)) {}
 
   HWND MainWindow() const { return mainWindow_; }
   // The window of a component by its form name.
@@ -28,4 +32,5 @@ class EditorSession {
 
  private:
   HWND mainWindow_;
+  FormComponents components_;
 };

@@ -3,20 +3,17 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ApplicationTitle.h"
 #include "platform/ExecutablePath.h"
-#include "platform/TApplication.h"
 
 namespace {
 
 bool boxShowing = false;
-
-std::wstring TitleOfProgram() {
-  if (Application != nullptr) return Application->Title();
-  return ApplicationTitleFromPath(ExecutablePath());
-}
+HWND boxOwner = nullptr;
+std::wstring boxTitle;
 
 // The enabled, visible windows of this thread other than the box's owner,
 // which the box disables itself.
@@ -49,12 +46,17 @@ void ShowErrorBox(std::wstring_view message) {
     ~ShowingFlag() { boxShowing = false; }
   } showing;
   const std::wstring text = std::wstring(message) + L".";
-  const std::wstring title = TitleOfProgram();
-  HWND owner = Application != nullptr ? Application->Handle() : nullptr;
+  const std::wstring title = boxTitle.empty() ? ApplicationTitleFromPath(ExecutablePath()) : boxTitle;
+  HWND owner = boxOwner;
   HWND active = GetActiveWindow();
   ReleaseCapture();
   const std::vector<HWND> disabled = DisableOtherWindows(owner);
   MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
   for (HWND window : disabled) EnableWindow(window, TRUE);
   if (active != nullptr && IsWindow(active)) SetActiveWindow(active);
+}
+
+void SetErrorBoxOwner(HWND owner, std::wstring title) {
+  boxOwner = owner;
+  boxTitle = std::move(title);
 }

@@ -1,24 +1,10 @@
 #include "platform/ExceptionBarrier.h"
 
-#include <windows.h>
-
 #include <exception>
-#include <string>
 
 #include "platform/ErrorBox.h"
 #include "platform/Exceptions.h"
-
-namespace {
-
-std::wstring FromUtf8(const char* text) {
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-  if (length <= 1) return {};
-  std::wstring wide(static_cast<std::size_t>(length - 1), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, -1, wide.data(), length);
-  return wide;
-}
-
-}  // namespace
+#include "platform/WideText.h"
 
 void ShowCurrentException() noexcept {
   try {

@@ -2,6 +2,5 @@
 
 #include <string>
 
-// The full path of the running program, however long: the program declares
-// long paths, so it may lie deeper than the system's old limit of 260.
+// The full path of this process's program file.
 std::wstring ExecutablePath();

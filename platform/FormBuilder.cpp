@@ -6,13 +6,13 @@
 
 #include "platform/TButton.h"
 #include "platform/TComboBox.h"
+#include "platform/FormResource.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
 #include "platform/TMemo.h"
 #include "platform/TOpenDialog.h"
 #include "platform/TPageControl.h"
-#include "platform/TTabSheet.h"
 
 namespace {
 
@@ -43,6 +43,7 @@ class Builder : public EventBinder {
                                              std::wstring(form_.ClassName()));
     }
     form_.SetName(description.name);
+    ids_ = ControlIds(description);
     ApplyProperties(form_, description);
     for (const FormObject& child : description.children) BuildComponent(child, form_);
     form_.Loaded();
@@ -83,7 +84,10 @@ class Builder : public EventBinder {
       throw EFormError(object.line, L"a " + object.className + L" cannot stand in a " +
                                         std::wstring(parent.ClassName()));
     }
-    if (control != nullptr) control->SetParent(parent);
+    if (control != nullptr) {
+      control->SetParent(parent);
+      control->SetControlId(ids_.at(object.name));
+    }
     form_.AddComponent(std::move(component));
     ApplyProperties(added, object);
     if (!object.children.empty() && control == nullptr) {
@@ -128,10 +132,16 @@ class Builder : public EventBinder {
   TForm& form_;
   const FormBindings& bindings_;
   std::set<std::wstring_view> used_;
+  ControlIdTable ids_;
 };
 
 }  // namespace
 
 void BuildForm(TForm& form, const FormObject& description, const FormBindings& bindings) {
   Builder(form, bindings).Build(description);
+}
+
+void ReadForm(TForm& form, const wchar_t* resourceName, const FormBindings& bindings) {
+  BuildForm(form, ParseFormDescription(LoadFormResource(resourceName)), bindings);
+  form.CreateHandle();
 }

@@ -47,3 +47,7 @@ struct FormBindings {
 // or property, a handler the form does not define or never uses, and a field
 // without a component of its name and class or a component without a field.
 void BuildForm(TForm& form, const FormObject& description, const FormBindings& bindings);
+
+// Builds the form from the description in the program file's resource
+// (RCDATA) of that name, then creates its windows. Throws EFormError.
+void ReadForm(TForm& form, const wchar_t* resourceName, const FormBindings& bindings);

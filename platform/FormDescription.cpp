@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+
+#include "platform/WideText.h"
 
 namespace {
 
@@ -10,42 +13,16 @@ std::wstring LineText(int line, std::wstring_view fault) {
   return L"Form description, line " + std::to_wstring(line) + L": " + std::wstring(fault);
 }
 
-void AppendCodePoint(std::wstring& out, char32_t codePoint) {
-  if constexpr (sizeof(wchar_t) == 2) {
-    if (codePoint > 0xFFFF) {
-      codePoint -= 0x10000;
-      out.push_back(static_cast<wchar_t>(0xD800 + (codePoint >> 10)));
-      out.push_back(static_cast<wchar_t>(0xDC00 + (codePoint & 0x3FF)));
-      return;
-    }
-  }
-  out.push_back(static_cast<wchar_t>(codePoint));
-}
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-std::u32string DecodeUtf8(std::string_view text) {
+std::u32string CodePointsOfUtf8(std::string_view text) {
   std::u32string out;
   int line = 1;
   std::size_t i = 0;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") i = 3;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) throw EFormError(line, L"the text is not UTF-8");
-    char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) throw EFormError(line, L"the text is not UTF-8");
-      codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-      throw EFormError(line, L"the text is not UTF-8");
-    }
-    if (codePoint == U'\n') ++line;
-    out.push_back(codePoint);
-    i += length;
+    const std::optional<char32_t> codePoint = DecodeUtf8(text, i);
+    if (!codePoint) throw EFormError(line, L"the text is not UTF-8");
+    if (*codePoint == U'\n') ++line;
+    out.push_back(*codePoint);
   }
   return out;
 }
@@ -147,7 +124,7 @@ class Lexer {
 
 class Parser {
  public:
-  explicit Parser(std::string_view utf8Text) : lexer_(DecodeUtf8(utf8Text)) { Advance(); }
+  explicit Parser(std::string_view utf8Text) : lexer_(CodePointsOfUtf8(utf8Text)) { Advance(); }
 
   FormObject ParseDocument() {
     if (!IsKeyword(L"object")) throw EFormError(token_.line, L"expected 'object'");
@@ -287,3 +264,20 @@ class Parser {
 EFormError::EFormError(int line, std::wstring_view fault) : Exception(LineText(line, fault)), line_(line) {}
 
 FormObject ParseFormDescription(std::string_view utf8Text) { return Parser(utf8Text).ParseDocument(); }
+
+namespace {
+
+void NumberComponents(const FormObject& object, ControlIdTable& ids) {
+  for (const FormObject& child : object.children) {
+    ids.emplace(child.name, kFirstControlId + static_cast<int>(ids.size()));
+    NumberComponents(child, ids);
+  }
+}
+
+}  // namespace
+
+ControlIdTable ControlIds(const FormObject& form) {
+  ControlIdTable ids;
+  NumberComponents(form, ids);
+  return ids;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,3 +49,12 @@ class EFormError : public Exception {
 // Reads the one top-level object. Throws EFormError naming the line of the
 // first fault.
 FormObject ParseFormDescription(std::string_view utf8Text);
+
+// The control ID of every component inside the form by its name: its place
+// in the description, depth first, counted from kFirstControlId, so that
+// GetDlgItem finds each control's window. The form itself has none. The IDs
+// stay clear of the system's own (IDOK is 1) and of the controls' inner
+// windows (a combo box's edit is 1001).
+inline constexpr int kFirstControlId = 100;
+using ControlIdTable = std::map<std::wstring, int, std::less<>>;
+ControlIdTable ControlIds(const FormObject& form);

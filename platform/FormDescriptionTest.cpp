@@ -57,6 +57,31 @@ TEST(FormDescriptionTest, ReadsNestedObjectsWithEveryKindOfValue) {
   EXPECT_TRUE(options.items.empty());
 }
 
+TEST(FormDescriptionTest, NumbersTheComponentsDepthFirstButNotTheForm) {
+  const FormObject form = ParseFormDescription(
+      "object Form1: TForm1\n"
+      "  object tab: TPageControl\n"
+      "    object page1: TTabSheet\n"
+      "      object Edit1: TEdit\n"
+      "      end\n"
+      "      object Button1: TButton\n"
+      "      end\n"
+      "    end\n"
+      "    object page2: TTabSheet\n"
+      "      object Edit2: TEdit\n"
+      "      end\n"
+      "    end\n"
+      "  end\n"
+      "  object Dialog: TOpenDialog\n"
+      "  end\n"
+      "end\n");
+  constexpr int first = kFirstControlId;
+  const ControlIdTable expected{{L"tab", first},       {L"page1", first + 1}, {L"Edit1", first + 2},
+                                {L"Button1", first + 3}, {L"page2", first + 4}, {L"Edit2", first + 5},
+                                {L"Dialog", first + 6}};
+  EXPECT_EQ(ControlIds(form), expected);
+}
+
 TEST(FormDescriptionTest, ReadsTheLimitsOfAnInteger) {
   const FormObject form = ParseFormDescription("object A: B\n Low = -2147483648\n High = 2147483647\nend");
   EXPECT_EQ(form.properties.at(0).value.integer, -2147483647 - 1);

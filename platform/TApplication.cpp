@@ -3,11 +3,11 @@
 #include <commctrl.h>
 
 #include "platform/ApplicationTitle.h"
+#include "platform/ErrorBox.h"
 #include "platform/ExceptionBarrier.h"
 #include "platform/ExecutablePath.h"
 #include "platform/Exceptions.h"
-
-TApplication* Application = nullptr;
+#include "platform/ExecutablePath.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ constexpr UINT kFocusMainForm = WM_APP + 1;
 TApplication::TApplication()
     : title_(ApplicationTitleFromPath(ExecutablePath())),
       icon_(LoadIconW(GetModuleHandleW(nullptr), L"MAINICON")) {
-  Application = this;
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
   RegisterOwnWindowClass(kWindowClass, nullptr, icon_);
@@ -32,11 +31,12 @@ TApplication::TApplication()
     throw Exception(L"The application window cannot be created");
   }
   ShowWindow(Handle(), SW_SHOW);
+  SetErrorBoxOwner(Handle(), title_);
 }
 
 TApplication::~TApplication() {
   forms_.clear();
-  Application = nullptr;
+  SetErrorBoxOwner(nullptr, title_);
 }
 
 void TApplication::Run() {

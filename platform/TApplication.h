@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/TForm.h"
@@ -14,7 +15,6 @@
 // the forms, the file dialog and the error box. It runs the event loop.
 class TApplication : public WindowObject {
  public:
-  // Sets Application.
   TApplication();
   ~TApplication() override;
 
@@ -24,15 +24,18 @@ class TApplication : public WindowObject {
   // The first form created.
   TForm* MainForm() const { return mainForm_; }
 
-  // Constructs the form, which reads its description, sets reference to it
-  // and runs its creation handler.
-  template <class Form>
-  void CreateForm(Form*& reference) {
-    auto form = std::make_unique<Form>();
+  // Constructs the form, owned by this, with the arguments (it reads its
+  // description then), sets reference to it and runs its creation handler.
+  template <class Form, class... Arguments>
+  void CreateForm(Form*& reference, Arguments&&... arguments) {
+    auto form = std::make_unique<Form>(FormOwner{Handle(), icon_}, std::forward<Arguments>(arguments)...);
     reference = form.get();
     TForm& created = *form;
     forms_.push_back(std::move(form));
-    if (mainForm_ == nullptr) mainForm_ = &created;
+    if (mainForm_ == nullptr) {
+      mainForm_ = &created;
+      created.MakeMainForm([this] { Terminate(); }, [this] { Minimize(); });
+    }
     created.DoCreate();
   }
 
@@ -56,5 +59,3 @@ class TApplication : public WindowObject {
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<TForm*> formsHiddenByMinimize_;
 };
-
-extern TApplication* Application;

@@ -6,17 +6,6 @@
 #include "platform/Dpi.h"
 #include "platform/Exceptions.h"
 
-namespace {
-
-// Lets a test in another process find a component by its form name.
-constexpr wchar_t kComponentNameProperty[] = L"ComponentName";
-
-}  // namespace
-
-TControl::~TControl() {
-  if (nameAtom_ != 0) GlobalDeleteAtom(nameAtom_);
-}
-
 TControl* TControl::FromHandle(HWND window) { return dynamic_cast<TControl*>(WindowObject::FromHandle(window)); }
 
 void TControl::SetParent(TControl& parent) {
@@ -81,12 +70,10 @@ RECT TControl::InitialBounds() const {
 void TControl::CreateHandle() {
   const WindowParams params = Params();
   if (CreateWindowFor(params.exStyle, params.className, text_.c_str(), params.style, InitialBounds(),
-                      ParentWindow()) == nullptr) {
+                      ParentWindow(), controlId_) == nullptr) {
     throw Exception(L"The window of " + Name() + L" cannot be created");
   }
   SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle()), FALSE);
-  nameAtom_ = GlobalAddAtomW(Name().c_str());
-  SetPropW(Handle(), kComponentNameProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(nameAtom_)));
   HandleCreated();
   for (TControl* child : ControlsInTabOrder()) child->CreateHandle();
 }
@@ -114,9 +101,6 @@ LRESULT TControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
           return reinterpret_cast<LRESULT>(brush);
         }
       }
-      break;
-    case WM_NCDESTROY:
-      RemovePropW(Handle(), kComponentNameProperty);
       break;
   }
   return DefaultHandling(message, wParam, lParam);

@@ -39,6 +39,8 @@ class TControl : public TComponent, public WindowObject {
 
   bool ApplyProperty(const FormProperty& property, EventBinder& events) override;
 
+  // Before the window exists: the ID GetDlgItem finds its window by.
+  void SetControlId(int id) { controlId_ = id; }
   // Creates the window, then those of the controls inside in tab order, so
   // that the z-order follows the tab order.
   void CreateHandle();
@@ -50,7 +52,7 @@ class TControl : public TComponent, public WindowObject {
 
  protected:
   explicit TControl(TColor color) : color_(color) {}
-  ~TControl() override;
+  ~TControl() override = default;
 
   struct WindowParams {
     const wchar_t* className;
@@ -91,5 +93,5 @@ class TControl : public TComponent, public WindowObject {
   TColor color_;
   std::shared_ptr<TFont> font_ = std::make_shared<TFont>();
   bool parentFont_ = true;
-  ATOM nameAtom_ = 0;
+  int controlId_ = 0;
 };

@@ -1,14 +1,14 @@
 #include "platform/TForm.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Dpi.h"
 #include "platform/ExceptionBarrier.h"
-#include "platform/FormResource.h"
-#include "platform/TApplication.h"
 #include "platform/TPageControl.h"
 
-TForm::TForm(std::wstring className) : TControl(TColor{COLOR_BTNFACE}), className_(std::move(className)) {}
+TForm::TForm(std::wstring className, FormOwner owner)
+    : TControl(TColor{COLOR_BTNFACE}), className_(std::move(className)), owner_(owner) {}
 
 TForm::~TForm() {
   // The windows go first, while every component behind them is still alive.
@@ -33,10 +33,15 @@ void TForm::Show() {
   ShowWindow(Handle(), SW_SHOW);
 }
 
+void TForm::MakeMainForm(std::function<void()> endProgram, std::function<void()> minimizeProgram) {
+  endProgram_ = std::move(endProgram);
+  minimizeProgram_ = std::move(minimizeProgram);
+}
+
 void TForm::Close() {
   closing_ = true;
-  if (Application != nullptr && Application->MainForm() == this) {
-    Application->Terminate();
+  if (endProgram_) {
+    endProgram_();
   } else {
     ShowWindow(Handle(), SW_HIDE);
   }
@@ -117,13 +122,8 @@ bool TForm::ApplyProperty(const FormProperty& property, EventBinder& events) {
   return true;
 }
 
-void TForm::ReadForm(const wchar_t* resourceName, const FormBindings& bindings) {
-  BuildForm(*this, ParseFormDescription(LoadFormResource(resourceName)), bindings);
-  CreateHandle();
-}
-
 TControl::WindowParams TForm::Params() const {
-  RegisterOwnWindowClass(className_.c_str(), nullptr, Application != nullptr ? Application->Icon() : nullptr);
+  RegisterOwnWindowClass(className_.c_str(), nullptr, owner_.icon);
   DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
   if (sizeable_) style |= WS_THICKFRAME;
   if (systemMenu_) style |= WS_SYSMENU;
@@ -132,7 +132,7 @@ TControl::WindowParams TForm::Params() const {
   return {className_.c_str(), style, WS_EX_CONTROLPARENT};
 }
 
-HWND TForm::ParentWindow() const { return Application != nullptr ? Application->Handle() : nullptr; }
+HWND TForm::ParentWindow() const { return OwnerWindow(); }
 
 LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -155,8 +155,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSCOMMAND:
       // The taskbar entry is the application window's: minimising goes through it.
-      if ((wParam & 0xFFF0) == SC_MINIMIZE && Application != nullptr && Application->MainForm() == this) {
-        Application->Minimize();
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && minimizeProgram_) {
+        minimizeProgram_();
         return 0;
       }
       break;

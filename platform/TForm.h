@@ -1,21 +1,33 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/AutoScroll.h"
-#include "platform/FormBuilder.h"
 #include "platform/TControl.h"
+
+// The application window as a form sees it: the owner of the form's window
+// and of the dialogs the form opens, and the icon of the form's window class.
+struct FormOwner {
+  HWND window = nullptr;
+  HICON icon = nullptr;
+};
 
 // A top-level window owned by the application window, built from a form
 // description, which also owns every component of it.
 class TForm : public TControl {
  public:
   // className: the class in the form description, also the window class.
-  explicit TForm(std::wstring className);
+  explicit TForm(std::wstring className, FormOwner owner = {});
   ~TForm() override;
+
+  HWND OwnerWindow() const { return owner_.window; }
+  // The application's main form: its close ends the program and its minimise
+  // minimises the program, as these do.
+  void MakeMainForm(std::function<void()> endProgram, std::function<void()> minimizeProgram);
 
   std::wstring_view ClassName() const override { return className_; }
 
@@ -42,10 +54,6 @@ class TForm : public TControl {
   bool ApplyProperty(const FormProperty& property, EventBinder& events) override;
 
  protected:
-  // Builds every component from the description in the resource (RCDATA)
-  // and creates the windows. Throws EFormError.
-  void ReadForm(const wchar_t* resourceName, const FormBindings& bindings);
-
   WindowParams Params() const override;
   HWND ParentWindow() const override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -56,6 +64,9 @@ class TForm : public TControl {
   SIZE ControlsExtent() const;
 
   std::wstring className_;
+  FormOwner owner_;
+  std::function<void()> endProgram_;
+  std::function<void()> minimizeProgram_;
   bool sizeable_ = true;
   bool systemMenu_ = true;
   bool minimizeBox_ = true;

@@ -1,5 +1,7 @@
 #include "platform/TOpenDialog.h"
 
+#include <utility>
+
 bool TOpenDialog::ApplyProperty(const FormProperty& property, EventBinder&) {
   const std::wstring& name = property.name;
   if (name == L"Title") {
@@ -19,5 +21,19 @@ bool TOpenDialog::ApplyProperty(const FormProperty& property, EventBinder&) {
   } else {
     return false;
   }
+  return true;
+}
+
+void TOpenDialog::SetChooser(HWND owner, ChooseFile choose) {
+  owner_ = owner;
+  choose_ = std::move(choose);
+}
+
+bool TOpenDialog::Execute() {
+  if (!choose_) return false;
+  std::optional<ChosenFile> chosen = choose_({owner_, title_, filter_, filterIndex_, initialDir_, fileName_});
+  if (!chosen) return false;
+  fileName_ = std::move(chosen->path);
+  readOnlyTicked_ = chosen->readOnly;
   return true;
 }

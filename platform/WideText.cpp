@@ -59,3 +59,45 @@ std::string ToUtf8(std::wstring_view text) {
   }
   return out;
 }
+
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index) {
+  const auto lead = static_cast<unsigned char>(text[index]);
+  const std::size_t length = lead < 0x80                  ? 1
+                             : lead >= 0xC2 && lead < 0xE0 ? 2
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                           : 0;
+  const std::size_t start = index++;
+  if (length == 0 || start + length > text.size()) return std::nullopt;
+  char32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[start + k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    codePoint = (codePoint << 6) | (next & 0x3F);
+  }
+  const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (codePoint < smallest[length] || codePoint > kLastCodePoint || IsSurrogate(codePoint)) return std::nullopt;
+  index = start + length;
+  return codePoint;
+}
+
+void AppendCodePoint(std::wstring& out, char32_t codePoint) {
+  if constexpr (sizeof(wchar_t) == 2) {
+    if (codePoint > 0xFFFF) {
+      codePoint -= 0x10000;
+      out.push_back(static_cast<wchar_t>(0xD800 + (codePoint >> 10)));
+      out.push_back(static_cast<wchar_t>(0xDC00 + (codePoint & 0x3FF)));
+      return;
+    }
+  }
+  out.push_back(static_cast<wchar_t>(codePoint));
+}
+
+std::wstring FromUtf8(std::string_view text) {
+  std::wstring out;
+  out.reserve(text.size());
+  for (std::size_t index = 0; index < text.size();) {
+    AppendCodePoint(out, DecodeUtf8(text, index).value_or(kReplacementCharacter));
+  }
+  return out;
+}

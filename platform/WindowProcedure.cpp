@@ -32,9 +32,10 @@ LRESULT WindowObject::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 HWND WindowObject::CreateWindowFor(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style,
-                                   const RECT& bounds, HWND parent) {
+                                   const RECT& bounds, HWND parent, int controlId) {
   HWND window = CreateWindowExW(exStyle, className, text, style, bounds.left, bounds.top,
-                                bounds.right - bounds.left, bounds.bottom - bounds.top, parent, nullptr,
+                                bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
                                 GetModuleHandleW(nullptr), this);
   if (window != nullptr && window_ == nullptr) {
     Attach(window);

@@ -21,9 +21,10 @@ class WindowObject {
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam);
 
-  // Creates the window and ties it to this object.
+  // Creates the window and ties it to this object. A child window gets the
+  // control ID; a top-level one has none.
   HWND CreateWindowFor(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style,
-                       const RECT& bounds, HWND parent);
+                       const RECT& bounds, HWND parent, int controlId = 0);
 
  private:
   friend LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,5 @@
 #include "testing/EditorDriver.h"
 
-#include <vector>
-
 #include "platform/ExecutablePath.h"
 #include "platform/WideText.h"
 #include "testing/Waiting.h"
@@ -38,7 +36,8 @@ std::wstring BuiltProgramPath(std::wstring_view pathInBuild) {
 
 std::wstring BuiltEditorPath() { return BuiltProgramPath(L"app\\TorugaEdit.exe"); }
 
-Editor::Editor(const std::wstring& executable) : job_(JobThatEndsWithTheTest()) {
+Editor::Editor(const std::wstring& executable)
+    : components_(ReadFormComponents(executable)), job_(JobThatEndsWithTheTest()) {
   std::wstring commandLine = L"\"" + executable + L"\"";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -109,7 +108,7 @@ Control Editor::ApplicationWindow() const {
 }
 
 Control Editor::Component(std::wstring_view name) const {
-  HWND window = FindComponent(WaitForMainWindow().Handle(), name);
+  HWND window = FindComponent(WaitForMainWindow().Handle(), components_, name);
   if (window == nullptr) throw DriverError("the main window has no component " + ToUtf8(name));
   return Control(window, process_.hProcess);
 }
@@ -121,7 +120,7 @@ HWND Editor::FocusedWindow() const {
   return info.hwndFocus;
 }
 
-std::wstring Editor::FocusedComponent() const { return ComponentHolding(FocusedWindow()); }
+std::wstring Editor::FocusedComponent() const { return ComponentHolding(FocusedWindow(), components_); }
 
 bool Editor::FocusComesTo(std::wstring_view name) const {
   return WaitUntil([&] { return FocusedComponent() == name; });
@@ -141,7 +140,7 @@ std::wstring Editor::PressTab(Modifier modifier) const {
   HWND before = FocusedWindow();
   PressKey(VK_TAB, modifier);
   if (!WaitUntil([&] { return FocusedWindow() != before; })) {
-    throw DriverError("the focus stayed on " + ToUtf8(ComponentHolding(before)) + " after Tab" + OpenBoxTexts());
+    throw DriverError("the focus stayed on " + ToUtf8(ComponentHolding(before, components_)) + " after Tab" + OpenBoxTexts());
   }
   return FocusedComponent();
 }

@@ -17,6 +17,7 @@
 #include "testing/DriverError.h"
 #include "testing/ErrorBox.h"
 #include "testing/FileDialog.h"
+#include "testing/FormComponents.h"
 #include "testing/Keyboard.h"
 
 // A program of this build, by its path in the build folder: the test programs
@@ -53,6 +54,8 @@ class Editor {
   Control ApplicationWindow() const;
   // A component of the main window by its form name.
   Control Component(std::wstring_view name) const;
+  // The components as the program file's form description gives them.
+  const FormComponents& Components() const { return components_; }
 
   // The component that holds the keyboard focus; empty for none.
   std::wstring FocusedComponent() const;
@@ -75,6 +78,7 @@ class Editor {
   HWND FocusedWindow() const;
   std::string OpenBoxTexts() const;
 
+  FormComponents components_;
   PROCESS_INFORMATION process_{};
   HANDLE job_ = nullptr;
 };

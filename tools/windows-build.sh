@@ -10,16 +10,19 @@ build_for_windows() {
   cmake --build build -j "$(nproc)" "${targets[@]}"
 }
 
-# Starts the display; the build prefix's wineserver and the display stop when
-# the calling script exits.
+# Starts the display; the servers of the build's prefixes (64-bit and 32-bit)
+# and the display stop when the calling script exits.
 start_wine_session() {
   source tools/virtual-display.sh
   start_virtual_display
-  WINE_SESSION_PREFIX=$PWD/build/wineprefix
+  WINE_SESSION_BUILD=$PWD/build
   trap stop_wine_session EXIT
 }
 
 stop_wine_session() {
-  WINEPREFIX="$WINE_SESSION_PREFIX" wineserver -k 2>/dev/null || true
+  local prefix
+  for prefix in "$WINE_SESSION_BUILD"/wineprefix*/; do
+    WINEPREFIX="${prefix%/}" wineserver -k 2>/dev/null || true
+  done
   kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
 }

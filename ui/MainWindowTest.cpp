@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "save/SaveLayout.h"
@@ -138,6 +139,47 @@ TEST_F(MainWindow, TheNotesShowTheirStoredLines) {
   for (const auto& note : notes) {
     EXPECT_EQ(editor().Component(note.note).Text(), note.text) << testing::PrintToString(note.note);
   }
+}
+
+std::optional<int> IntegerProperty(const FormObject& object, std::wstring_view name) {
+  for (const FormProperty& property : object.properties) {
+    if (property.name == name) return property.value.integer;
+  }
+  return std::nullopt;
+}
+
+// The tests find components through the control IDs of the table read from
+// the program file's form. Each component with a place in the form must be
+// the window its parent holds under that ID, at that place; a page fills its
+// page control instead; the file dialog has no window.
+void ExpectEachChildAtItsControlId(const FormComponents& components, const FormObject& parent, HWND parentWindow) {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  for (const FormObject& child : parent.children) {
+    SCOPED_TRACE(testing::PrintToString(child.name));
+    HWND window = GetDlgItem(parentWindow, components.ids.at(child.name));
+    const std::optional<int> left = IntegerProperty(child, L"Left");
+    if (left) {
+      ASSERT_NE(window, nullptr);
+      RECT frame;
+      GetWindowRect(window, &frame);
+      MapWindowPoints(HWND_DESKTOP, parentWindow, reinterpret_cast<POINT*>(&frame), 2);
+      EXPECT_EQ(frame.left, MulDiv(*left, dpi, 96));
+      EXPECT_EQ(frame.top, MulDiv(IntegerProperty(child, L"Top").value_or(0), dpi, 96));
+    } else if (parent.className == L"TPageControl") {
+      ASSERT_NE(window, nullptr);
+    } else {
+      EXPECT_EQ(window, nullptr);
+      continue;
+    }
+    ExpectEachChildAtItsControlId(components, child, window);
+  }
+}
+
+TEST_F(MainWindow, EachComponentIsTheWindowOfItsControlId) {
+  const FormComponents& components = editor().Components();
+  ExpectEachChildAtItsControlId(components, components.form, window().Handle());
 }
 
 TEST_F(MainWindow, TheFocusIsOnThePageControl) {

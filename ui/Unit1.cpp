@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include <utility>
+
 #include "save/GameFolder.h"
 #include "save/SaveFileOpening.h"
 #include "save/SaveLayout.h"
@@ -9,8 +11,9 @@ TForm1* Form1 = nullptr;
 #define TORUGA_FIELD(name) FieldOf(L## #name, name)
 #define TORUGA_HANDLER(name) HandlerOf(L## #name, *this, &TForm1::name)
 
-TForm1::TForm1() : TForm(L"TForm1") {
-  ReadForm(L"TFORM1", Bindings());
+TForm1::TForm1(FormOwner owner, ChooseFile choose) : TForm(L"TForm1", owner) {
+  ReadForm(*this, L"TFORM1", Bindings());
+  OpenDialog1->SetChooser(OwnerWindow(), std::move(choose));
   // The one roster table is the save layout's; the form description holds no copy.
   for (std::wstring_view name : Roster()) LIST->AddItem(name);
 }

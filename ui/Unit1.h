@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/FormBuilder.h"
 #include "platform/TButton.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
@@ -10,15 +11,15 @@
 #include "platform/TMemo.h"
 #include "platform/TOpenDialog.h"
 #include "platform/TPageControl.h"
-#include "platform/TTabSheet.h"
 #include "save/SaveFile.h"
 #include "save/SaveLayout.h"
 
 // The editor's one window. Every component comes from the form description
-// (resource TFORM1) into the field of its name.
+// (resource TFORM1) into the field of its name; the save file is chosen with
+// choose.
 class TForm1 : public TForm {
  public:
-  TForm1();
+  TForm1(FormOwner owner, ChooseFile choose);
 
   TPageControl* tab = nullptr;
   TTabSheet* toruga = nullptr;

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# RunEditorTest.sh BUILD_DIR: the run command's start part, with WINEPREFIX
-# naming a player's prefix, starts the editor in that prefix and leaves it as
-# it was: the game's registry key, the font and window settings, and every
-# file outside Wine's own records. The test cancels the editor's dialog,
-# which ends the editor.
+# RunEditorTest.sh BUILD_DIR ARCH: the run command's start part, with
+# WINEPREFIX naming a player's prefix of that kind (win64 or win32), starts the
+# editor in that prefix, prints nothing but its own line (none of Wine's
+# start-up notes), and leaves the prefix as it was: the game's registry key,
+# the font and window settings, every file outside Wine's own records, and the
+# game's files. The test cancels the editor's dialog, which ends the editor.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
-work=$build/tools/demo/players-prefix-test
+arch=$2
+work=$build/tools/demo/players-prefix-test-$arch
 prefix=$work/wineprefix
-export WINEPREFIX=$prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEPREFIX=$prefix WINEARCH=$arch WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 # Wine reads the Japanese names in our commands in the locale's charset.
 export LC_ALL=C.UTF-8
@@ -39,10 +41,21 @@ if [ ! -f "$prefix.ready" ]; then
   touch "$prefix.ready"
 fi
 wineserver -p >/dev/null 2>&1 </dev/null || true
+# Only a 64-bit prefix has the folder of the 32-bit system beside its own.
+case $arch in
+  win64) [ -d "$prefix/drive_c/windows/syswow64" ] || fail "the player's prefix is not a 64-bit one" ;;
+  win32) [ ! -d "$prefix/drive_c/windows/syswow64" ] || fail "the player's prefix is not a 32-bit one" ;;
+  *) fail "no prefix of the kind $arch" ;;
+esac
 quiet() { "$@" >/dev/null 2>&1 </dev/null; }
-mkdir -p "$prefix/drive_c/Games/雷鳴城トルガ"
-quiet wine "$build/tools/sample-save/MakeSampleSave.exe" 'C:\Games\雷鳴城トルガ' || fail "no save in the player's prefix"
-quiet wine reg add 'HKCU\Software\Vantorel\雷鳴城トルガ' /ve /t REG_SZ /d 'C:\Games\雷鳴城トルガ' /f
+# The game in a folder on the Linux side, which the prefix shows as drive Z:
+# (where Wine cannot read the volume label, and says so on every start).
+game=$work/雷鳴城トルガ
+mkdir -p "$game"
+winepath -w "$game" >"$work/game-folder" 2>/dev/null </dev/null
+game_folder=$(cat "$work/game-folder")
+quiet wine "$build/tools/sample-save/MakeSampleSave.exe" "$game_folder" || fail "no save in the player's game folder"
+quiet wine reg add 'HKCU\Software\Vantorel\雷鳴城トルガ' /ve /t REG_SZ /d "$game_folder" /f
 quiet wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f || true
 quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'VL PGothic' /f
 quiet wine reg delete 'HKCU\Software\Wine\X11 Driver' /f || true
@@ -54,7 +67,7 @@ export_key() {
 }
 
 # The registry keys that the run command would write into, and a checksum of
-# every file outside Wine's own records.
+# every file outside Wine's own records and of the game's files.
 snapshot() {
   local out=$work/$1
   rm -rf "$out"
@@ -66,13 +79,17 @@ snapshot() {
     export_key x11.reg 'HKEY_CURRENT_USER\Software\Wine\X11 Driver'
   )
   (cd "$prefix" && find . -type f ! -name '*.reg' -print0 | sort -z | xargs -0 sha256sum) >"$out/files"
+  (cd "$game" && sha256sum -- *) >"$out/game-files"
 }
 
 snapshot before
-iconv -f UTF-16LE -t UTF-8 "$work/before/game.reg" 2>/dev/null | tr -d '\r' | grep -qxF '@="C:\\Games\\雷鳴城トルガ"' ||
+iconv -f UTF-16LE -t UTF-8 "$work/before/game.reg" 2>/dev/null | tr -d '\r' | grep -qxF "@=\"${game_folder//\\/\\\\}\"" ||
   fail "the game's registry key could not be read"
 log=$work/run-editor.log
-"$here/run-editor.sh" "$build" >"$log" 2>&1 &
+# As a player starts it: no server running in the prefix, no WINEDEBUG.
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w
+env -u WINEDEBUG "$here/run-editor.sh" "$build" >"$log" 2>&1 &
 runner=$!
 dialog=$(timeout 120 xdotool search --sync --onlyvisible --name '^セーブデータ選択$' | head -n 1) ||
   fail "no file dialog came up: $(cat "$log")"
@@ -86,6 +103,9 @@ for _ in $(seq 60); do
 done
 if kill -0 "$runner" 2>/dev/null; then fail "the editor did not end when its dialog was cancelled"; fi
 wait "$runner" || fail "the run command failed: $(cat "$log")"
+# Wine's start-up notes would read as faults to a player.
+expected_output="run: using your Wine prefix $prefix; nothing is written into it but what you save"
+[ "$(cat "$log")" = "$expected_output" ] || fail "the run command printed more than its own line: $(cat "$log")"
 snapshot after
 
 # Registry exports are UTF-16; the rest is text already.
@@ -94,7 +114,7 @@ readable() {
 }
 
 status=0
-for record in game.reg fonts.reg x11.reg files; do
+for record in game.reg fonts.reg x11.reg files game-files; do
   if ! cmp -s "$work/before/$record" "$work/after/$record"; then
     echo "FAIL: $record changed:" >&2
     diff <(readable "$work/before/$record") <(readable "$work/after/$record") >&2 || true

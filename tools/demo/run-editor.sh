@@ -18,6 +18,8 @@ if ! wine_has_32_bit_part; then
   echo "run: Wine's 32-bit part is missing; install it: sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install wine32:i386" >&2
   exit 1
 fi
+# Wine's start-up notes go; its errors, and ours, stay.
+exec 2> >(without_wine_start_notes >&2)
 save_folder=$build/demo/save
 tour_folder=$build/tour
 

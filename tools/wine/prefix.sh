@@ -1,4 +1,4 @@
-# Sourced (POSIX sh): facts about a Wine prefix.
+# Sourced (POSIX sh): facts about Wine and its prefixes.
 
 # A 64-bit prefix made while Wine had no 32-bit part cannot run the editor, a
 # 32-bit program, nor even Wine's own tools once that part is installed
@@ -21,4 +21,11 @@ remove_prefix_without_32_bit_part() {
 # Wine's 32-bit loader, which runs 32-bit programs in every prefix.
 wine_has_32_bit_part() {
   [ -x /usr/lib/wine/wine ]
+}
+
+# Filters Wine's output: drops the notes Wine prints on a sound start that a
+# player would take for faults (drive Z:, the Linux root, has a volume label
+# Wine cannot read); every other line, Wine's errors among them, passes.
+without_wine_start_notes() {
+  grep --line-buffered -v -E '^wine: Read access denied for device .*, FS volume label and serial are not available\.$' || true
 }

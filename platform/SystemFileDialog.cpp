@@ -1,15 +1,10 @@
-// The system's dialog itself, apart from the settings the form description
-// gives: a program that must run without a user links its own Execute.
-#include "platform/TOpenDialog.h"
+#include "platform/SystemFileDialog.h"
 
-#include <windows.h>
 #include <commdlg.h>
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
-
-#include "platform/TApplication.h"
 
 namespace {
 
@@ -65,27 +60,27 @@ class DialogCentring {
 
 }  // namespace
 
-bool TOpenDialog::Execute() {
-  std::wstring filter = filter_;
+std::optional<ChosenFile> ChooseInSystemDialog(const OpenFileRequest& request) {
+  std::wstring filter(request.filter);
   std::replace(filter.begin(), filter.end(), L'|', L'\0');
   filter.append(2, L'\0');
   std::vector<wchar_t> file(kFileNameCharacters, L'\0');
-  std::copy_n(fileName_.begin(), std::min(fileName_.size(), file.size() - 1), file.begin());
+  std::copy_n(request.fileName.begin(), std::min(request.fileName.size(), file.size() - 1), file.begin());
+  const std::wstring initialDir(request.initialDir);
+  const std::wstring title(request.title);
 
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = Application != nullptr ? Application->Handle() : nullptr;
+  dialog.hwndOwner = request.owner;
   dialog.hInstance = GetModuleHandleW(nullptr);
-  dialog.lpstrFilter = filter_.empty() ? nullptr : filter.c_str();
-  dialog.nFilterIndex = static_cast<DWORD>(filterIndex_);
+  dialog.lpstrFilter = request.filter.empty() ? nullptr : filter.c_str();
+  dialog.nFilterIndex = static_cast<DWORD>(request.filterIndex);
   dialog.lpstrFile = file.data();
   dialog.nMaxFile = static_cast<DWORD>(file.size());
-  dialog.lpstrInitialDir = initialDir_.empty() ? nullptr : initialDir_.c_str();
-  dialog.lpstrTitle = title_.empty() ? nullptr : title_.c_str();
+  dialog.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+  dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
   dialog.Flags = OFN_EXPLORER;
   const DialogCentring centring;
-  if (!GetOpenFileNameW(&dialog)) return false;
-  fileName_ = file.data();
-  readOnlyTicked_ = (dialog.Flags & OFN_READONLY) != 0;
-  return true;
+  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+  return ChosenFile{std::wstring(file.data()), (dialog.Flags & OFN_READONLY) != 0};
 }
