@@ -3,11 +3,10 @@
 # a persistent server, no window-manager waits, and Japanese fonts for the
 # Japanese UI font names in any locale.
 set -e
-# wine reads its arguments in the locale's charset; the font names are Japanese.
-export LC_ALL=C.UTF-8
+. "$(dirname "$0")/env.sh"
 wineserver -p
 wine wineboot
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+set_window_placement N
 # The window's layout is measured in ＭＳ Ｐゴシック; the IPA gothic faces share
 # its metrics, so captions and notes fit where they were designed to fit.
 replace_font() {
