@@ -10,13 +10,22 @@ std::vector<TTabSheet*> TPageControl::Pages() const {
   return pages;
 }
 
+int TPageControl::SelectedIndex() const { return static_cast<int>(SendMessageW(Handle(), TCM_GETCURSEL, 0, 0)); }
+
 void TPageControl::SelectNextPage(bool forward) {
   const auto count = static_cast<int>(Pages().size());
   if (count < 2) return;
-  const auto current = static_cast<int>(SendMessageW(Handle(), TCM_GETCURSEL, 0, 0));
-  const int next = ((current + (forward ? 1 : -1)) % count + count) % count;
-  SendMessageW(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(next), 0);
-  ChangeActivePageByUser(next);
+  SelectPageByUser(((SelectedIndex() + (forward ? 1 : -1)) % count + count) % count);
+}
+
+void TPageControl::SelectNeighbourPage(bool right) {
+  const int next = SelectedIndex() + (right ? 1 : -1);
+  if (next >= 0 && next < static_cast<int>(Pages().size())) SelectPageByUser(next);
+}
+
+void TPageControl::SelectPageByUser(int index) {
+  SendMessageW(Handle(), TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+  ChangeActivePageByUser(index);
 }
 
 RECT TPageControl::DisplayRect() const {
@@ -71,6 +80,14 @@ void TPageControl::HandleCreated() {
 }
 
 LRESULT TPageControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The arrow keys change the page as Ctrl+Tab does, not through the tab
+  // control: Wine's moves only the selection on them and keeps its mark on
+  // the tab last chosen otherwise, and then drops the next click on another
+  // tab while that mark is off the selection.
+  if (message == WM_KEYDOWN && (wParam == VK_LEFT || wParam == VK_RIGHT)) {
+    SelectNeighbourPage(wParam == VK_RIGHT);
+    return 0;
+  }
   const LRESULT result = TControl::HandleMessage(message, wParam, lParam);
   if (message == WM_SIZE) PlacePages();
   return result;
@@ -78,7 +95,7 @@ LRESULT TPageControl::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 
 bool TPageControl::HandleNotify(const NMHDR& header, LRESULT& result) {
   if (header.code != TCN_SELCHANGE) return false;
-  ChangeActivePageByUser(static_cast<int>(SendMessageW(Handle(), TCM_GETCURSEL, 0, 0)));
+  ChangeActivePageByUser(SelectedIndex());
   result = 0;
   return true;
 }

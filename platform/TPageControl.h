@@ -35,7 +35,8 @@ class TPageControl : public TControl {
   std::wstring_view ClassName() const override { return kClassName; }
 
   TTabSheet* ActivePage() const { return activePage_; }
-  // Moves to the next or previous page as Ctrl+Tab and Ctrl+Shift+Tab do.
+  // Moves to the next or previous page as Ctrl+Tab and Ctrl+Shift+Tab do,
+  // round from the last to the first.
   void SelectNextPage(bool forward);
   // Where the pages go, in this control's client area.
   RECT DisplayRect() const;
@@ -57,6 +58,10 @@ class TPageControl : public TControl {
 
  private:
   std::vector<TTabSheet*> Pages() const;
+  int SelectedIndex() const;
+  // Left and Right on the tab row: to the neighbouring page, none past the ends.
+  void SelectNeighbourPage(bool right);
+  void SelectPageByUser(int index);
   void ChangeActivePageByUser(int index);
   void PlacePages();
 

@@ -14,24 +14,25 @@ INPUT KeyInput(WORD virtualKey, bool release) {
   return input;
 }
 
-WORD ModifierKey(Modifier modifier) {
+std::vector<WORD> HeldKeys(Modifier modifier) {
   switch (modifier) {
-    case Modifier::Shift: return VK_SHIFT;
-    case Modifier::Control: return VK_CONTROL;
+    case Modifier::Shift: return {VK_SHIFT};
+    case Modifier::Control: return {VK_CONTROL};
+    case Modifier::ControlShift: return {VK_CONTROL, VK_SHIFT};
     case Modifier::None: break;
   }
-  return 0;
+  return {};
 }
 
 }  // namespace
 
 void PressKey(WORD virtualKey, Modifier modifier) {
+  const std::vector<WORD> held = HeldKeys(modifier);
   std::vector<INPUT> inputs;
-  const WORD held = ModifierKey(modifier);
-  if (held != 0) inputs.push_back(KeyInput(held, false));
+  for (WORD key : held) inputs.push_back(KeyInput(key, false));
   inputs.push_back(KeyInput(virtualKey, false));
   inputs.push_back(KeyInput(virtualKey, true));
-  if (held != 0) inputs.push_back(KeyInput(held, true));
+  for (auto key = held.rbegin(); key != held.rend(); ++key) inputs.push_back(KeyInput(*key, true));
   const UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
   if (sent != inputs.size()) throw DriverError("the system took no key input, error " + std::to_string(GetLastError()));
 }

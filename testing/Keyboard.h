@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-enum class Modifier { None, Shift, Control };
+enum class Modifier { None, Shift, Control, ControlShift };
 
-// Presses and releases the key, holding the modifier meanwhile. Returns when
+// Presses and releases the key, holding the modifiers meanwhile. Returns when
 // the input is queued, not when the editor has handled it.
 void PressKey(WORD virtualKey, Modifier modifier = Modifier::None);

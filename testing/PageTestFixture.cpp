@@ -23,10 +23,12 @@ Bytes FixtureSave(Bytes bytes) {
 
 }  // namespace
 
-void PrintTo(Page page, std::ostream* out) {
-  static const char* const names[] = {"toruga", "TabSheet1", "TabSheet2"};
-  *out << names[static_cast<int>(page)];
+std::wstring_view SheetName(Page page) {
+  static const wchar_t* const names[] = {L"toruga", L"TabSheet1", L"TabSheet2"};
+  return names[static_cast<int>(page)];
 }
+
+void PrintTo(Page page, std::ostream* out) { *out << ToUtf8(SheetName(page)); }
 
 const std::array<StatComponents, 8>& Stats() {
   static const std::array<StatComponents, 8> stats{{

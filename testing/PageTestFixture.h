@@ -21,6 +21,8 @@
 // The pages in the order of their tabs.
 enum class Page { Character, AllCharacters, Other };
 
+// The page's sheet in the form: toruga, TabSheet1, TabSheet2.
+std::wstring_view SheetName(Page page);
 void PrintTo(Page page, std::ostream* out);
 
 // The components of one stat on the two pages that show stats.
@@ -74,6 +76,9 @@ class PageTest : public testing::Test {
 
   // A switch to the page by its tab, as the user makes it.
   void SwitchTo(Page page) const;
+  // A real key press, to the editor in the foreground.
+  void PressKey(WORD key, Modifier modifier = Modifier::None) const { editor_->PressKey(key, modifier); }
+  std::wstring FocusedComponent() const { return editor_->FocusedComponent(); }
   // Chooses the character's entry in the list as the user does, from the
   // keyboard; returns once the list has reported the choice.
   void ChooseCharacter(int characterIndex) const;
