@@ -34,16 +34,19 @@ struct Switch {
   std::array<Page, 3> leadsTo;  // from each page, in the tabs' order
 };
 
+using P = Page;
+constexpr Switch kLeft{"Left", std::nullopt, VK_LEFT, Modifier::None, {P::Character, P::Character, P::AllCharacters}};
+constexpr Switch kRight{"Right", std::nullopt, VK_RIGHT, Modifier::None, {P::AllCharacters, P::Other, P::Other}};
+
 const std::vector<Switch>& Switches() {
-  using P = Page;
   static const std::vector<Switch> switches{
       {"a click on the first tab", P::Character, 0, Modifier::None, {P::Character, P::Character, P::Character}},
       {"a click on the second tab", P::AllCharacters, 0, Modifier::None,
        {P::AllCharacters, P::AllCharacters, P::AllCharacters}},
       {"a click on the third tab", P::Other, 0, Modifier::None, {P::Other, P::Other, P::Other}},
       // The arrow keys stop at the ends of the row; Ctrl+Tab goes round.
-      {"Left", std::nullopt, VK_LEFT, Modifier::None, {P::Character, P::Character, P::AllCharacters}},
-      {"Right", std::nullopt, VK_RIGHT, Modifier::None, {P::AllCharacters, P::Other, P::Other}},
+      kLeft,
+      kRight,
       {"Ctrl+Tab", std::nullopt, VK_TAB, Modifier::Control, {P::AllCharacters, P::Other, P::Character}},
       {"Ctrl+Shift+Tab", std::nullopt, VK_TAB, Modifier::ControlShift, {P::Other, P::Character, P::AllCharacters}},
   };
@@ -54,9 +57,9 @@ const std::vector<Switch>& Switches() {
 constexpr int kChosenCharacter = 0;
 constexpr wchar_t kTypedBudget[] = L"typed, not written";
 
-class TwoSwitchesFrom : public PageTest, public testing::WithParamInterface<Page> {
+class SwitchingPages : public PageTest {
  protected:
-  TwoSwitchesFrom() { PutWord(save_, kBudgetOffset, storedBudget_); }
+  SwitchingPages() { PutWord(save_, kBudgetOffset, storedBudget_); }
 
   // The windows looked at after every step, found once.
   void SetUp() override {
@@ -118,6 +121,12 @@ class TwoSwitchesFrom : public PageTest, public testing::WithParamInterface<Page
     EXPECT_EQ(budget_->Text(), to == Page::Other ? std::to_wstring(storedBudget_) : kTypedBudget);
   }
 
+  // Where the key leads shows only in where the next key leads.
+  void PressAtTheEndOfTheRow(const Switch& key) {
+    PressKey(key.key, key.modifier);
+    done_.push_back(key.label + std::string(" at the end of the row"));
+  }
+
   // The click is posted and so is the key after it, which the editor handles
   // after the click: a choice the click had cleared would make Down choose
   // the first entry.
@@ -146,6 +155,8 @@ class TwoSwitchesFrom : public PageTest, public testing::WithParamInterface<Page
   std::vector<Control> sheets_;
 };
 
+class TwoSwitchesFrom : public SwitchingPages, public testing::WithParamInterface<Page> {};
+
 TEST_P(TwoSwitchesFrom, EachShowsItsPageAndRunsTheChangeHandler) {
   const Page start = GetParam();
   for (const Switch& first : Switches()) {
@@ -169,5 +180,16 @@ TEST_P(TwoSwitchesFrom, EachShowsItsPageAndRunsTheChangeHandler) {
 
 INSTANTIATE_TEST_SUITE_P(PageSwitch, TwoSwitchesFrom, testing::ValuesIn(kPages),
                          [](const testing::TestParamInfo<Page>& page) { return testing::PrintToString(page.param); });
+
+// The editor handles keys in the order they were pressed.
+TEST_F(SwitchingPages, TheArrowKeysStopAtTheEndsOfTheRow) {
+  ASSERT_NO_FATAL_FAILURE(ReachByClick(Page::Character));
+  PressAtTheEndOfTheRow(kLeft);
+  ASSERT_NO_FATAL_FAILURE(ExpectSwitch(kRight, Page::Character));
+  ASSERT_NO_FATAL_FAILURE(ExpectSwitch(kRight, Page::AllCharacters));
+  PressAtTheEndOfTheRow(kRight);
+  ASSERT_NO_FATAL_FAILURE(ExpectSwitch(kLeft, Page::Other));
+  ExpectSaveAfterClosing(save_);
+}
 
 }  // namespace
