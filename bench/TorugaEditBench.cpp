@@ -7,8 +7,8 @@
 #include "app/Editor.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  return RunEditor([](const OpenFileRequest&) -> std::optional<std::wstring> {
+  return RunEditor([](const OpenFileRequest&) -> std::optional<ChosenFile> {
     if (__argc < 2) return std::nullopt;
-    return std::wstring(__wargv[1]);
+    return ChosenFile{std::wstring(__wargv[1]), false};
   });
 }

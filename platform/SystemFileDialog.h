@@ -5,5 +5,6 @@
 
 #include "platform/TOpenDialog.h"
 
-// The system's explorer-style dialog, modal over the request's owner.
-std::optional<std::wstring> ChooseInSystemDialog(const OpenFileRequest& request);
+// The system's explorer-style dialog, modal over the request's owner and
+// centred on its monitor's work area.
+std::optional<ChosenFile> ChooseInSystemDialog(const OpenFileRequest& request);

@@ -5,8 +5,8 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorBox.h"
 #include "platform/ExceptionBarrier.h"
-#include "platform/Exceptions.h"
 #include "platform/ExecutablePath.h"
+#include "platform/Exceptions.h"
 
 namespace {
 

@@ -17,9 +17,12 @@ DWORD BytesForOneCall(std::size_t count) {
 
 }  // namespace
 
-TFileStream::TFileStream(const std::wstring& path)
-    : handle_(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                          FILE_ATTRIBUTE_NORMAL, nullptr)) {
+TFileStream::TFileStream(const std::wstring& path, FileAccess access)
+    : handle_(access == FileAccess::ReadOnly
+                  ? CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
+                  : CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr)) {
   if (handle_ == INVALID_HANDLE_VALUE) {
     ThrowFormatted<EFOpenError>(L"ﾌｧｲﾙ %s は開けません", path);
   }
@@ -46,9 +49,8 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
   return moved;
 }
 
-std::int64_t TFileStream::Size() {
-  // Left at 0 if the system cannot tell, which makes a save file too short to use.
+std::optional<std::int64_t> TFileStream::Size() {
   LARGE_INTEGER size{};
-  GetFileSizeEx(handle_, &size);
+  if (!GetFileSizeEx(handle_, &size)) return std::nullopt;
   return size.QuadPart;
 }

@@ -34,7 +34,7 @@ class TFileStreamTest : public ::testing::Test {
 
 TEST_F(TFileStreamTest, ReadsFromWhereItSeeksAndMovesOn) {
   const Bytes contents = PatternBytes(64);
-  TFileStream stream(MakeFile(contents));
+  TFileStream stream(MakeFile(contents), FileAccess::ReadWrite);
   EXPECT_EQ(stream.Size(), 64);
 
   std::array<std::uint8_t, 3> bytes{};
@@ -49,7 +49,7 @@ TEST_F(TFileStreamTest, ReadsFromWhereItSeeksAndMovesOn) {
 }
 
 TEST_F(TFileStreamTest, ReadAtTheEndMovesOnlyWhatIsThere) {
-  TFileStream stream(MakeFile(PatternBytes(64)));
+  TFileStream stream(MakeFile(PatternBytes(64)), FileAccess::ReadWrite);
   std::array<std::uint8_t, 2> bytes{0xAA, 0xAA};
   stream.Seek(63);
   EXPECT_EQ(stream.Read(bytes.data(), 2), 1u);
@@ -64,7 +64,7 @@ TEST_F(TFileStreamTest, ReadAtTheEndMovesOnlyWhatIsThere) {
 TEST_F(TFileStreamTest, WritesWhereItSeeksAndMovesOn) {
   Bytes expected = PatternBytes(64);
   {
-    TFileStream stream(MakeFile(expected));
+    TFileStream stream(MakeFile(expected), FileAccess::ReadWrite);
     const std::array<std::uint8_t, 2> word{0x34, 0x12};
     stream.Seek(20);
     EXPECT_EQ(stream.Write(word.data(), 2), 2u);
@@ -83,7 +83,7 @@ TEST_F(TFileStreamTest, WritesWhereItSeeksAndMovesOn) {
 TEST_F(TFileStreamTest, WritePastTheEndMakesTheFileEndAfterIt) {
   Bytes expected = PatternBytes(8);
   {
-    TFileStream stream(MakeFile(expected));
+    TFileStream stream(MakeFile(expected), FileAccess::ReadWrite);
     const std::array<std::uint8_t, 2> word{0xEF, 0xBE};
     stream.Seek(11);
     EXPECT_EQ(stream.Write(word.data(), 2), 2u);
@@ -107,7 +107,7 @@ class TFileStreamUnopenableTest : public TFileStreamTest,
 
 TEST_P(TFileStreamUnopenableTest, FailsNamingTheWholePath) {
   const std::wstring path = GetParam().pathIn(folder_);
-  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream stream(path); }),
+  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream stream(path, FileAccess::ReadWrite); }),
             L"ﾌｧｲﾙ " + path + L" は開けません");
 }
 
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<UnopenableCase>& testCase) { return testCase.param.label; });
 
 TEST_F(TFileStreamTest, EmptyNameFailsWithTwoBlanksAndNoName) {
-  EXPECT_EQ(MessageOfFailure<EFOpenError>([] { TFileStream stream(L""); }), L"ﾌｧｲﾙ  は開けません");
+  EXPECT_EQ(MessageOfFailure<EFOpenError>([] { TFileStream stream(L"", FileAccess::ReadWrite); }), L"ﾌｧｲﾙ  は開けません");
 }
 
 TEST_F(TFileStreamTest, ReadOnlyFileFailsNamingItAndStaysUnchanged) {
@@ -130,7 +130,7 @@ TEST_F(TFileStreamTest, ReadOnlyFileFailsNamingItAndStaysUnchanged) {
   {
     ReadOnlyMark readOnly(folder_, kSaveName);
     if (!readOnly.Holds()) GTEST_SKIP() << ReadOnlyMark::kWhyNotHeld;
-    EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream stream(path_); }),
+    EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream stream(path_, FileAccess::ReadWrite); }),
               L"ﾌｧｲﾙ " + path_ + L" は開けません");
   }
   EXPECT_EQ(ReadWholeFile(path_), contents);
@@ -138,8 +138,8 @@ TEST_F(TFileStreamTest, ReadOnlyFileFailsNamingItAndStaysUnchanged) {
 
 TEST_F(TFileStreamTest, SecondOpenInTheSameProcessFails) {
   MakeFile(PatternBytes(8));
-  TFileStream first(path_);
-  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream second(path_); }),
+  TFileStream first(path_, FileAccess::ReadWrite);
+  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream second(path_, FileAccess::ReadWrite); }),
             L"ﾌｧｲﾙ " + path_ + L" は開けません");
 }
 
@@ -149,7 +149,7 @@ TEST_F(TFileStreamTest, FileHeldOpenElsewhereFailsWhateverSharingItAllows) {
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(other, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream stream(path_); }),
+  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream stream(path_, FileAccess::ReadWrite); }),
             L"ﾌｧｲﾙ " + path_ + L" は開けません");
   CloseHandle(other);
 }
@@ -157,7 +157,7 @@ TEST_F(TFileStreamTest, FileHeldOpenElsewhereFailsWhateverSharingItAllows) {
 TEST_F(TFileStreamTest, AnotherProcessCannotReadTheFileWhileItIsOpen) {
   MakeFile(PatternBytes(8));
   ASSERT_TRUE(AnotherProcessCanRead(path_));
-  std::optional<TFileStream> stream(std::in_place, path_);
+  std::optional<TFileStream> stream(std::in_place, path_, FileAccess::ReadWrite);
   EXPECT_FALSE(AnotherProcessCanRead(path_));
   stream.reset();
   EXPECT_TRUE(AnotherProcessCanRead(path_));

@@ -31,8 +31,9 @@ void TOpenDialog::SetChooser(HWND owner, ChooseFile choose) {
 
 bool TOpenDialog::Execute() {
   if (!choose_) return false;
-  std::optional<std::wstring> chosen = choose_({owner_, title_, filter_, filterIndex_, initialDir_, fileName_});
+  std::optional<ChosenFile> chosen = choose_({owner_, title_, filter_, filterIndex_, initialDir_, fileName_});
   if (!chosen) return false;
-  fileName_ = std::move(*chosen);
+  fileName_ = std::move(chosen->path);
+  readOnlyTicked_ = chosen->readOnly;
   return true;
 }

@@ -20,8 +20,14 @@ struct OpenFileRequest {
   std::wstring_view fileName;
 };
 
+struct ChosenFile {
+  std::wstring path;
+  // The user ticked the box "open as read-only".
+  bool readOnly;
+};
+
 // Chooses one file to open; nothing when the user cancelled or the choice failed.
-using ChooseFile = std::function<std::optional<std::wstring>(const OpenFileRequest& request)>;
+using ChooseFile = std::function<std::optional<ChosenFile>(const OpenFileRequest& request)>;
 
 // The choice of one file to open, made by the function the program gives it:
 // the system's dialog in the shipped program.
@@ -34,6 +40,9 @@ class TOpenDialog : public TComponent {
   // Runs the choice. False when the user cancelled it or it failed.
   bool Execute();
   const std::wstring& FileName() const { return fileName_; }
+  // Whether the user ticked the box "open as read-only" in the last choice
+  // that returned a file.
+  bool ReadOnlyTicked() const { return readOnlyTicked_; }
   void SetInitialDir(std::wstring_view folder) { initialDir_ = folder; }
 
   bool ApplyProperty(const FormProperty& property, EventBinder& events) override;
@@ -46,4 +55,5 @@ class TOpenDialog : public TComponent {
   int filterIndex_ = 1;
   std::wstring initialDir_;
   std::wstring fileName_;
+  bool readOnlyTicked_ = false;
 };

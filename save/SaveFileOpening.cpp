@@ -4,6 +4,6 @@
 
 #include "platform/TFileStream.h"
 
-void OpenSaveFile(SaveFile& file, const std::wstring& path) {
-  file.Open(std::make_unique<TFileStream>(path), path);
+void OpenSaveFile(SaveFile& file, const std::wstring& path, FileAccess access) {
+  file.Open(std::make_unique<TFileStream>(path, access), path, access);
 }

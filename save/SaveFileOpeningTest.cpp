@@ -1,5 +1,7 @@
 #include "save/SaveFileOpening.h"
 
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -9,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "testing/TestFailure.h"
 #include "testing/system/OtherProcess.h"
+#include "testing/system/ReadOnlyMark.h"
 #include "testing/system/TemporaryFolder.h"
 
 namespace {
@@ -27,7 +30,7 @@ TEST_F(SaveFileOpeningTest, WordsLandLowByteFirstAtTheirOffsetsAndNowhereElse) {
   WriteWholeFile(path_, expected);
   {
     SaveFile file;
-    OpenSaveFile(file, path_);
+    OpenSaveFile(file, path_, FileAccess::ReadWrite);
     ASSERT_TRUE(file.IsOpen());
     file.Seek(271260);
     file.WriteWord(0x1234);
@@ -55,7 +58,7 @@ TEST_F(SaveFileOpeningTest, ReadsWordsLowByteFirst) {
   contents[272393] = 0x80;
   WriteWholeFile(path_, contents);
   SaveFile file;
-  OpenSaveFile(file, path_);
+  OpenSaveFile(file, path_, FileAccess::ReadWrite);
   file.Seek(270006);
   EXPECT_EQ(file.ReadWord(), 0xFFFF);
   file.Seek(272392);
@@ -69,7 +72,7 @@ TEST_F(SaveFileOpeningTest, ReadAtTheEndFailsAndChangesNothing) {
   WriteWholeFile(path_, contents);
   {
     SaveFile file;
-    OpenSaveFile(file, path_);
+    OpenSaveFile(file, path_, FileAccess::ReadWrite);
     file.Seek(272393);
     EXPECT_THROW(file.ReadWord(), EReadError);
     file.Seek(272394);
@@ -84,11 +87,14 @@ class SaveFileOpeningShortTest : public SaveFileOpeningTest,
 TEST_P(SaveFileOpeningShortTest, FailsNamingThePathAndLeavesTheFileAsItWas) {
   const Bytes contents = PatternBytes(GetParam());
   WriteWholeFile(path_, contents);
-  SaveFile file;
-  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(file, path_); }),
-            L"ﾌｧｲﾙ " + path_ + L" はセーブデータとして短すぎます");
-  EXPECT_FALSE(file.IsOpen());
-  EXPECT_TRUE(AnotherProcessCanRead(path_)) << "the refused file is still held open";
+  for (const FileAccess access : {FileAccess::ReadWrite, FileAccess::ReadOnly}) {
+    SCOPED_TRACE(access == FileAccess::ReadOnly ? "read-only" : "read and write");
+    SaveFile file;
+    EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(file, path_, access); }),
+              L"ﾌｧｲﾙ " + path_ + L" はセーブデータとして短すぎます");
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_TRUE(AnotherProcessCanRead(path_)) << "the refused file is still held open";
+  }
   EXPECT_EQ(ReadWholeFile(path_), contents);
 }
 
@@ -96,19 +102,65 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SaveFileOpeningShortTest,
                          ::testing::Values(std::size_t{0}, std::size_t{2}, kShortestSaveFile - 1));
 
 TEST_F(SaveFileOpeningTest, MissingFileFailsNamingTheWholePath) {
+  for (const FileAccess access : {FileAccess::ReadWrite, FileAccess::ReadOnly}) {
+    SaveFile file;
+    EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(file, path_, access); }),
+              L"ﾌｧｲﾙ " + path_ + L" は開けません");
+    EXPECT_FALSE(file.IsOpen());
+  }
+  EXPECT_EQ(GetFileAttributesW(path_.c_str()), INVALID_FILE_ATTRIBUTES) << "a file was made";
+}
+
+// Read-only, the save locks nobody out: another program may read and write it
+// meanwhile, and what it writes is what the editor reads.
+TEST_F(SaveFileOpeningTest, ReadOnlyLetsOthersWriteAndReadsWhatTheyWrote) {
+  Bytes contents = PatternBytes(kShortestSaveFile);
+  WriteWholeFile(path_, contents);
   SaveFile file;
-  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(file, path_); }),
-            L"ﾌｧｲﾙ " + path_ + L" は開けません");
-  EXPECT_FALSE(file.IsOpen());
+  OpenSaveFile(file, path_, FileAccess::ReadOnly);
+  EXPECT_TRUE(AnotherProcessCanRead(path_));
+  HANDLE other = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(other, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+  SetFilePointer(other, 1310, nullptr, FILE_BEGIN);
+  const BYTE word[] = {0x34, 0x12};
+  DWORD written = 0;
+  EXPECT_TRUE(WriteFile(other, word, 2, &written, nullptr));
+  CloseHandle(other);
+  file.Seek(1310);
+  EXPECT_EQ(file.ReadWord(), 0x1234);
+  file.Seek(1310);
+  EXPECT_THROW(file.WriteWord(0), EWriteError);
+  contents[1310] = 0x34;
+  contents[1311] = 0x12;
+  EXPECT_EQ(ReadWholeFile(path_), contents);
+}
+
+// A save the system marks read-only opens for reading, not for writing.
+TEST_F(SaveFileOpeningTest, AFileMarkedReadOnlyOpensForReadingOnly) {
+  const Bytes contents = PatternBytes(kShortestSaveFile);
+  WriteWholeFile(path_, contents);
+  {
+    ReadOnlyMark mark(folder_, L"雷鳴城S1.QRM");
+    if (!mark.Holds()) GTEST_SKIP() << ReadOnlyMark::kWhyNotHeld;
+    SaveFile writable;
+    EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(writable, path_, FileAccess::ReadWrite); }),
+              L"ﾌｧｲﾙ " + path_ + L" は開けません");
+    SaveFile readable;
+    OpenSaveFile(readable, path_, FileAccess::ReadOnly);
+    readable.Seek(272392);
+    EXPECT_EQ(readable.ReadWord(), contents[272392] | contents[272393] << 8);
+  }
+  EXPECT_EQ(ReadWholeFile(path_), contents);
 }
 
 TEST_F(SaveFileOpeningTest, NoOtherProgramCanOpenTheSaveFileWhileItIsOpen) {
   WriteWholeFile(path_, PatternBytes(kShortestSaveFile));
   std::optional<SaveFile> file(std::in_place);
-  OpenSaveFile(*file, path_);
+  OpenSaveFile(*file, path_, FileAccess::ReadWrite);
   EXPECT_FALSE(AnotherProcessCanRead(path_));
   SaveFile second;
-  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(second, path_); }),
+  EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { OpenSaveFile(second, path_, FileAccess::ReadWrite); }),
             L"ﾌｧｲﾙ " + path_ + L" は開けません");
   file.reset();
   EXPECT_TRUE(AnotherProcessCanRead(path_));

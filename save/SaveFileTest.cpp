@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct StreamRecord {
   std::vector<std::uint8_t> bytes;
   std::size_t bytesTheDiskTakes = std::numeric_limits<std::size_t>::max();
   int seeksReadsAndWrites = 0;
+  bool sizeKnown = true;
   bool released = false;
 };
 
@@ -56,7 +58,10 @@ class MemoryStream : public TStream {
     return moved;
   }
 
-  std::int64_t Size() override { return static_cast<std::int64_t>(record_->bytes.size()); }
+  std::optional<std::int64_t> Size() override {
+    if (!record_->sizeKnown) return std::nullopt;
+    return static_cast<std::int64_t>(record_->bytes.size());
+  }
 
  private:
   std::shared_ptr<StreamRecord> record_;
@@ -81,7 +86,7 @@ std::shared_ptr<StreamRecord> RecordOf(std::vector<std::uint8_t> bytes) {
 class OpenSaveFile : public testing::Test {
  protected:
   OpenSaveFile() : record_(RecordOf(MadeUpSave(kSaveFileMinimumSize))), expected_(record_->bytes) {
-    file_.Open(std::make_unique<MemoryStream>(record_), kPath);
+    file_.Open(std::make_unique<MemoryStream>(record_), kPath, FileAccess::ReadWrite);
   }
 
   std::shared_ptr<StreamRecord> record_;
@@ -162,6 +167,28 @@ TEST_F(OpenSaveFile, WriteThatDoesNotWriteBothBytesFailsAndKeepsWhatReachedTheFi
   EXPECT_EQ(record_->bytes, expected_);
 }
 
+// A save opened for reading only reads as any other; a write is refused
+// before a byte moves, and the file stays as it was.
+TEST(SaveFileReadOnly, ReadsAndRefusesEveryWrite) {
+  const auto record = RecordOf(MadeUpSave(kSaveFileMinimumSize));
+  const std::vector<std::uint8_t> expected = record->bytes;
+  SaveFile file;
+  file.Open(std::make_unique<MemoryStream>(record), kPath, FileAccess::ReadOnly);
+  file.Seek(kBudgetOffset);
+  EXPECT_EQ(file.ReadWord(), expected[kBudgetOffset] | expected[kBudgetOffset + 1] << 8);
+  for (const std::int32_t offset : {StatPosition(StatKey::LV, 0), kBudgetOffset,
+                                    static_cast<std::int32_t>(kSaveFileMinimumSize)}) {
+    SCOPED_TRACE(offset);
+    file.Seek(offset);
+    const int before = record->seeksReadsAndWrites;
+    EXPECT_EQ(MessageOfFailure<EWriteError>([&] { file.WriteWord(0x1234); }),
+              L"セーブデータは読み取り専用で開かれています");
+    EXPECT_EQ(record->seeksReadsAndWrites, before) << "the stream was asked to write";
+  }
+  EXPECT_EQ(record->bytes, expected);
+  EXPECT_TRUE(file.IsOpen());
+}
+
 // The failure is the plain Exception, not one of the stream failures.
 TEST(SaveFileNotOpen, SeekReadAndWriteFailAndTouchNothing) {
   SaveFile file;
@@ -187,7 +214,7 @@ TEST(SaveFileOpening, AcceptsEveryFileThatHoldsTheHighestWord) {
     SCOPED_TRACE(size);
     const auto record = RecordOf(MadeUpSave(size));
     SaveFile file;
-    file.Open(std::make_unique<MemoryStream>(record), kPath);
+    file.Open(std::make_unique<MemoryStream>(record), kPath, FileAccess::ReadWrite);
     EXPECT_TRUE(file.IsOpen());
     EXPECT_FALSE(record->released);
     EXPECT_EQ(record->seeksReadsAndWrites, 0);
@@ -195,13 +222,15 @@ TEST(SaveFileOpening, AcceptsEveryFileThatHoldsTheHighestWord) {
 }
 
 TEST(SaveFileOpening, RefusesAShortFileAndReleasesItUntouched) {
+  for (const FileAccess access : {FileAccess::ReadWrite, FileAccess::ReadOnly})
   for (const std::size_t size : {std::size_t{0}, std::size_t{kSaveFileMinimumSize} - 1}) {
     SCOPED_TRACE(size);
+    SCOPED_TRACE(access == FileAccess::ReadOnly ? "read-only" : "read and write");
     const auto record = RecordOf(MadeUpSave(size));
     const std::vector<std::uint8_t> expected = record->bytes;
     SaveFile file;
     EXPECT_EQ(MessageOfFailure<EFOpenError>(
-                  [&] { file.Open(std::make_unique<MemoryStream>(record), kPath); }),
+                  [&] { file.Open(std::make_unique<MemoryStream>(record), kPath, access); }),
               L"ﾌｧｲﾙ C:\\ゲーム\\雷鳴城S1.QRM はセーブデータとして短すぎます");
     EXPECT_TRUE(record->released);
     EXPECT_EQ(record->seeksReadsAndWrites, 0);
@@ -210,12 +239,26 @@ TEST(SaveFileOpening, RefusesAShortFileAndReleasesItUntouched) {
   }
 }
 
+// A size that cannot be read is a failed read, not a short file.
+TEST(SaveFileOpening, RefusesAFileWhoseSizeCannotBeReadAndReleasesItUntouched) {
+  const auto record = RecordOf(MadeUpSave(kSaveFileMinimumSize));
+  record->sizeKnown = false;
+  const std::vector<std::uint8_t> expected = record->bytes;
+  SaveFile file;
+  EXPECT_EQ(MessageOfFailure<EReadError>([&] { file.Open(std::make_unique<MemoryStream>(record), kPath, FileAccess::ReadWrite); }),
+            L"セーブデータの読み込みに失敗しました");
+  EXPECT_TRUE(record->released);
+  EXPECT_EQ(record->seeksReadsAndWrites, 0);
+  EXPECT_EQ(record->bytes, expected);
+  EXPECT_FALSE(file.IsOpen());
+}
+
 TEST(SaveFileOpening, ReleasesAShortFileAlsoWhenItsPathIsTooLongToQuote) {
   const auto record = RecordOf(MadeUpSave(10));
   const std::wstring path = L"C:\\" + std::wstring(5000, L'x');
   SaveFile file;
   EXPECT_EQ(MessageOfFailure<EConvertError>(
-                [&] { file.Open(std::make_unique<MemoryStream>(record), path); }),
+                [&] { file.Open(std::make_unique<MemoryStream>(record), path, FileAccess::ReadWrite); }),
             L"結果が 4096 文字以上あります");
   EXPECT_TRUE(record->released);
   EXPECT_FALSE(file.IsOpen());

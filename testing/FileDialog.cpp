@@ -31,6 +31,17 @@ bool FileDialog::IsFileDialog(HWND window) {
 
 std::wstring FileDialog::Title() const { return TextOf(dialog_); }
 
+RECT FileDialog::Frame() const {
+  RECT frame{};
+  GetWindowRect(dialog_, &frame);
+  return frame;
+}
+
+std::wstring FileDialog::FileNameFieldClass() const {
+  HWND field = GetDlgItem(dialog_, cmb13);
+  return field != nullptr ? ClassOf(field) : L"";
+}
+
 std::wstring FileDialog::Folder() const {
   RemoteMemory memory(process_, kPathLength * sizeof(wchar_t));
   if (Ask(dialog_, CDM_GETFOLDERPATH, kPathLength, reinterpret_cast<LPARAM>(memory.At(0))) <= 0) {
@@ -55,6 +66,15 @@ std::vector<std::wstring> FileDialog::ListedFiles() const {
     names.push_back(memory.ReadText(sizeof item, kNameLength));
   }
   return names;
+}
+
+void FileDialog::TickReadOnly() const {
+  HWND box = GetDlgItem(dialog_, chx1);
+  if (box == nullptr || !IsWindowVisible(box)) throw DriverError("the file dialog shows no read-only box");
+  Tell(box, BM_CLICK);
+  if (!WaitUntil([&] { return Ask(box, BM_GETCHECK) == BST_CHECKED; })) {
+    throw DriverError("the read-only box did not take the tick");
+  }
 }
 
 void FileDialog::ChooseFile(std::wstring_view name) const {

@@ -72,7 +72,9 @@ void PageTest::SetUp() {
   WriteWholeFile(game_.SavePath(), save_);
   game_.RegisterFolder();
   editor_.emplace();
-  editor_->WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);
+  const FileDialog dialog = editor_->WaitForFileDialog();
+  if (tickReadOnly_) dialog.TickReadOnly();
+  dialog.ChooseFile(GameInstallation::kSaveName);
   editor_->WaitForMainWindow();
 }
 
@@ -88,12 +90,16 @@ void PageTest::Press(std::wstring_view button) {
 }
 
 void PageTest::ExpectErrorBoxQuoting(std::wstring_view text) {
+  ExpectErrorBoxSaying(L"'" + std::wstring(text) + L"' は整数ではありません.");
+}
+
+void PageTest::ExpectErrorBoxSaying(std::wstring_view boxText) {
   if (!waitingClick_) {
     ADD_FAILURE() << "the click ended without an error box";
     return;
   }
   const ErrorBox box = editor_->WaitForErrorBox();
-  EXPECT_EQ(box.Text(), L"'" + std::wstring(text) + L"' は整数ではありません.");
+  EXPECT_EQ(box.Text(), boxText);
   EXPECT_EQ(box.Caption(), L"Torugaedit");
   box.PressOk();
   std::optional<std::wstring> secondBox;

@@ -59,8 +59,9 @@ class PageTest : public testing::Test {
  protected:
   PageTest();
 
-  // Starts the editor over save_, chooses the save in its dialog and waits
-  // for its window.
+  // Starts the editor over save_, chooses the save in its dialog (ticking
+  // its read-only box first when tickReadOnly_ is set) and waits for its
+  // window.
   void SetUp() override;
 
   Control Component(std::wstring_view name) const { return editor_->Component(name); }
@@ -73,6 +74,8 @@ class PageTest : public testing::Test {
   // The one error box a click brought up says that the text is no integer;
   // OK closes it, and the click's handler then ends with no further box.
   void ExpectErrorBoxQuoting(std::wstring_view text);
+  // The same with the box's whole text.
+  void ExpectErrorBoxSaying(std::wstring_view boxText);
 
   // A switch to the page by its tab, as the user makes it.
   void SwitchTo(Page page) const;
@@ -92,6 +95,7 @@ class PageTest : public testing::Test {
   GameInstallation game_;
   // The save as the editor finds it; a test may change it before SetUp.
   Bytes save_;
+  bool tickReadOnly_ = false;
 
  private:
   std::optional<Editor> editor_;

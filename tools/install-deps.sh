@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev python3
           g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools
-          wine wine64 wine32:i386 xvfb fonts-noto-cjk fonts-ipafont-gothic xdotool imagemagick x11-apps
+          wine wine64 wine32:i386 xvfb fonts-noto-cjk fonts-ipafont-gothic xdotool imagemagick x11-apps openbox
           e2fsprogs util-linux procps)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)

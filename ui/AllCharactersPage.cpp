@@ -11,8 +11,13 @@ void TForm1::WriteWordToAllCharacters(StatKey key, std::uint16_t word) {
   }
 }
 
+// Each character's word is sought before the text is converted, so that
+// without an open save the missing save is what the user hears of.
 void TForm1::WriteAllCharactersField(StatKey key, const TEdit* edit) {
-  WriteWordToAllCharacters(key, TextToStatWord(edit->Text()));
+  for (int index = 0; index < kCharacterCount; ++index) {
+    saveFile_.Seek(StatPosition(key, index));
+    saveFile_.WriteWord(TextToStatWord(edit->Text()));
+  }
 }
 
 void TForm1::Button1Click(TObject*) { WriteAllCharactersField(StatKey::LV, LV2); }

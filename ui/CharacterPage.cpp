@@ -49,8 +49,10 @@ void TForm1::WriteCurrentCharacterWord(StatKey key, std::uint16_t word) {
   saveFile_.WriteWord(word);
 }
 
+// The seek comes first: without an open save no text matters.
 void TForm1::WriteCharacterField(StatKey key) {
-  WriteCurrentCharacterWord(key, TextToStatWord(CharacterEdit(key)->Text()));
+  saveFile_.Seek(CurrentCharacterPosition(key));
+  saveFile_.WriteWord(TextToStatWord(CharacterEdit(key)->Text()));
 }
 
 void TForm1::LISTChange(TObject*) {

@@ -3,16 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "testing/system/ReadOnlyMark.h"
-#include "save/ByteOrder.h"
-#include "save/SaveLayout.h"
-#include "testing/ClickInProgress.h"
 #include "testing/system/ReadOnlyMark.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
@@ -62,6 +59,39 @@ TEST_F(Startup, TheDialogOpensInTheRegisteredFolderAndListsItsSaves) {
   std::vector<std::wstring> listed = dialog.ListedFiles();
   std::sort(listed.begin(), listed.end());
   EXPECT_EQ(listed, (std::vector<std::wstring>{L"雷鳴城S1.QRM", L"雷鳴城S2.QRM"}));
+  dialog.Cancel();
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+}
+
+// The dialog stands wholly on the screen, centred on its work area, and
+// keeps the explorer look (its file-name field the combo box of id 0x47C).
+// Run here without a window manager and in a prefix of its own with one.
+TEST_F(Startup, TheDialogStandsWhollyOnTheScreenInTheExplorerLook) {
+  game_.RegisterFolder();
+  Editor editor;
+  const FileDialog dialog = editor.WaitForFileDialog();
+  RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  // A window manager may still move it as it comes up.
+  RECT frame{};
+  // Within 2 pixels: Wine's dialog grows by a few pixels after it is shown.
+  const auto centred = [](LONG low, LONG high, LONG areaLow, LONG areaHigh) {
+    return std::abs((low + high) - (areaLow + areaHigh)) <= 4;
+  };
+  const bool settled = WaitUntil([&] {
+    frame = dialog.Frame();
+    return centred(frame.left, frame.right, work.left, work.right) &&
+           centred(frame.top, frame.bottom, work.top, work.bottom);
+  });
+  EXPECT_TRUE(settled) << "frame " << frame.left << ", " << frame.top << " to " << frame.right << ", "
+                       << frame.bottom << " in the work area " << work.left << ", " << work.top << " to "
+                       << work.right << ", " << work.bottom;
+  EXPECT_GE(frame.left, screen.left);
+  EXPECT_GE(frame.top, screen.top);
+  EXPECT_LE(frame.right, screen.right);
+  EXPECT_LE(frame.bottom, screen.bottom);
+  EXPECT_EQ(dialog.FileNameFieldClass(), L"ComboBoxEx32");
   dialog.Cancel();
   EXPECT_EQ(editor.WaitForExit(), 0u);
 }
@@ -227,5 +257,65 @@ TEST_F(Startup, AWriteWithoutAnOpenSaveIsReportedAndTheProgramGoesOn) {
   EXPECT_FALSE(Exists(game_.Folder().PathOf(kOtherSaveName)));
   EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
 }
+
+// Without an open save every button that seeks before it converts says so,
+// whatever its field holds: fixing the number would not help. The fills and
+// the budget convert first, so a text that is no integer is what they report.
+constexpr wchar_t kNoSave[] = L"セーブデータが開かれていません.";
+constexpr wchar_t kNotAnInteger[] = L"'abc' は整数ではありません.";
+
+struct ButtonWithoutASave {
+  const char* label;
+  int page;
+  std::vector<const wchar_t*> edits;  // each given the text "abc"
+  const wchar_t* button;
+  const wchar_t* message;
+};
+
+void PrintTo(const ButtonWithoutASave& button, std::ostream* out) { *out << button.label; }
+
+std::string ButtonLabel(const testing::TestParamInfo<ButtonWithoutASave>& button) { return button.param.label; }
+
+class WithoutASave : public Startup, public testing::WithParamInterface<ButtonWithoutASave> {};
+
+TEST_P(WithoutASave, TheBoxSaysWhatStandsInTheWay) {
+  const ButtonWithoutASave& pressed = GetParam();
+  game_.RegisterFolder();
+  Editor editor;
+  editor.WaitForFileDialog().ChooseFile(kOtherSaveName);
+  editor.WaitForErrorBox().PressOk();
+  const Control window = editor.WaitForMainWindow();
+  editor.Component(L"tab").ChoosePage(pressed.page);
+  // The other page reads the budget as it comes up.
+  if (pressed.page == 2) {
+    const ErrorBox budgetBox = editor.WaitForErrorBox();
+    EXPECT_EQ(budgetBox.Text(), kNoSave);
+    budgetBox.PressOk();
+  }
+  for (const wchar_t* edit : pressed.edits) editor.Component(edit).SetText(L"abc");
+
+  editor.Component(pressed.button).Click();
+  const ErrorBox box = editor.WaitForErrorBox();
+  EXPECT_EQ(box.Text(), pressed.message);
+  box.PressOk();
+  EXPECT_EQ(editor.ErrorBoxTextWithin(std::chrono::milliseconds(500)), std::nullopt) << "a second box came up";
+
+  window.SystemCommand(SC_CLOSE);
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+  EXPECT_FALSE(Exists(game_.Folder().PathOf(kOtherSaveName)));
+  EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, WithoutASave,
+    testing::Values(
+        ButtonWithoutASave{"FieldWrite", 0, {L"SOLDIER1"}, L"b17", kNoSave},
+        ButtonWithoutASave{"WriteAll", 0, {L"LV1", L"ATIME1"}, L"Button2", kNoSave},
+        ButtonWithoutASave{"FillConvertsFirst", 0, {L"Edit1"}, L"Button3", kNotAnInteger},
+        ButtonWithoutASave{"AllCharactersWrite", 1, {L"DF2"}, L"Button8", kNoSave},
+        ButtonWithoutASave{"AllCharactersWriteAll", 1, {L"LV2", L"ATIME2"}, L"Button11", kNoSave},
+        ButtonWithoutASave{"AllCharactersFillConvertsFirst", 1, {L"Edit2"}, L"Button12", kNotAnInteger},
+        ButtonWithoutASave{"BudgetConvertsFirst", 2, {L"Edit3"}, L"Button13", kNotAnInteger}),
+    ButtonLabel);
 
 }  // namespace

@@ -33,10 +33,13 @@ void TForm1::FormCreate(TObject*) {
 }
 
 // The save-file opening, or the end of the program when no file was chosen.
+// A player who ticked the dialog's read-only box gets a save that every
+// write refuses and that locks nobody out.
 void TForm1::FormShow(TObject*) {
   if (choiceCancelled_) {
     Close();
   } else {
-    OpenSaveFile(saveFile_, OpenDialog1->FileName());
+    OpenSaveFile(saveFile_, OpenDialog1->FileName(),
+                 OpenDialog1->ReadOnlyTicked() ? FileAccess::ReadOnly : FileAccess::ReadWrite);
   }
 }
