@@ -1,18 +1,21 @@
 // The editor's window made the shortest way Win32 allows: the same 67
 // windows of the same system classes, positions, sizes, texts and fonts,
 // created straight from a table generated from the editor's form file, the
-// save named by the first argument opened as the editor opens it, and a bare
-// message loop. What the editor spends beyond this is the price of its layer.
+// save named by the first argument opened as the editor opens it, the
+// editor's handlers as plain Win32 (BareHandlers), and a bare message loop.
+// What the editor spends beyond this is the price of its layer.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "BareForm.h"
+#include "BareHandlers.h"
 #include "save/SaveLayout.h"
 
 namespace {
@@ -20,6 +23,8 @@ namespace {
 constexpr wchar_t kFormClass[] = L"BareForm";
 constexpr wchar_t kPageClass[] = L"BarePage";
 constexpr int kDesignDpi = 96;
+
+BareHandlers* handlers = nullptr;
 
 int Scale(int value, int dpi) { return MulDiv(value, dpi, kDesignDpi); }
 
@@ -34,12 +39,20 @@ LRESULT CALLBACK PageProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
       return reinterpret_cast<LRESULT>(ButtonFaceBrush());
     }
   }
+  if (message == WM_COMMAND && lParam != 0 && handlers != nullptr) {
+    handlers->Command(reinterpret_cast<HWND>(lParam), HIWORD(wParam));
+    return 0;
+  }
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
     PostQuitMessage(0);
+    return 0;
+  }
+  if (message == WM_NOTIFY && handlers != nullptr) {
+    handlers->Notify(*reinterpret_cast<const NMHDR*>(lParam));
     return 0;
   }
   return PageProcedure(window, message, wParam, lParam);
@@ -111,7 +124,7 @@ HWND CreateForm(int dpi) {
                          GetModuleHandleW(nullptr), nullptr);
 }
 
-void CreateComponents(HWND form, int dpi) {
+std::vector<HWND> CreateComponents(HWND form, int dpi) {
   HFONT formFont = FontOfHeight(kBareFormFontHeight, dpi);
   std::vector<HWND> windows;
   for (const BareComponent& component : kBareComponents) {
@@ -140,6 +153,7 @@ void CreateComponents(HWND form, int dpi) {
     }
     windows.push_back(window);
   }
+  return windows;
 }
 
 }  // namespace
@@ -156,17 +170,20 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   ReleaseDC(nullptr, screen);
 
   HWND form = CreateForm(dpi);
-  CreateComponents(form, dpi);
-  HANDLE save = CreateFileW(__wargv[1], GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (save == INVALID_HANDLE_VALUE) return 1;
-  ShowWindow(form, SW_SHOW);
+  const std::vector<HWND> windows = CreateComponents(form, dpi);
+  try {
+    BareHandlers pageHandlers(form, windows, __wargv[1]);
+    handlers = &pageHandlers;
+    ShowWindow(form, SW_SHOW);
 
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+    handlers = nullptr;
+  } catch (const std::runtime_error&) {
+    return 1;
   }
-  CloseHandle(save);
   return 0;
 }

@@ -1,12 +1,14 @@
-// The benchmark: the editor against the physical limit of a window like its
-// own (BareWindow.exe: the same windows made straight with CreateWindowExW)
-// and of its file access (the same calls made here, straight on the file).
-// Each round starts both programs, in turns first, on a fresh copy of the
-// sample save beside this program, and runs the six operations on the editor
-// and as raw calls, also in turns first. The table gives the medians over
-// the rounds; its last line sums it up.
+// The benchmark: the editor against a bare window like its own
+// (BareWindow.exe: the same windows made straight with CreateWindowExW, the
+// same handlers written as plain Win32), with the file work alone (the same
+// calls made here, straight on the file) beside each operation. Each round
+// starts both programs, in turns first, on a fresh copy of the sample save
+// beside this program, then runs the six operations on both at once, each
+// repetition sent to one and then the other, in turns first. The table gives
+// the medians over the rounds; its last line sums it up.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,7 @@
 #include "Operations.h"
 #include "RawSaveFile.h"
 #include "Report.h"
+#include "Soak.h"
 #include "Stopwatch.h"
 #include "platform/ExecutablePath.h"
 #include "testing/sample-save/SampleSave.h"
@@ -30,19 +33,33 @@ namespace {
 constexpr int kRounds = 9;
 // Start-up varies most from run to run: each program starts this often a round.
 constexpr int kStartsPerRound = 3;
-constexpr int kDispatchRepetitions = 1000;
-constexpr double kStartupTarget = 1.15;
+constexpr double kStartupTarget = 1.10;
 constexpr double kOperationTarget = 1.10;
-constexpr double kMemoryTarget = 1.15;
-constexpr std::int64_t kExeLimitBytes = 512 * 1024;
+constexpr double kMemoryTarget = 1.10;
+constexpr std::int64_t kExeLimitBytes = 256 * 1024;
+constexpr int kSoakOperations = 10000;
+
+// A save copy of its own for each side, in a folder beside this program.
+struct SaveCopy {
+  std::wstring folder;
+  std::wstring path;
+  std::string writer;
+};
 
 struct Programs {
-  std::wstring folder;   // this program's, which also holds the save copy
-  std::wstring editor;   // the editor, choosing the save named on its command line
+  std::wstring folder;  // this program's
+  std::wstring editor;  // the editor, choosing the save named on its command line
   std::wstring bare;
   std::wstring shipped;  // the editor as shipped, only weighed
-  std::wstring save;
+  SaveCopy editorSave;
+  SaveCopy bareSave;
+  SaveCopy rawSave;
 };
+
+SaveCopy SaveCopyIn(const std::wstring& folder, const std::string& writer) {
+  CreateDirectoryW(folder.c_str(), nullptr);
+  return {folder, SampleSavePath(folder).wstring(), writer};
+}
 
 Programs FindPrograms() {
   const std::wstring self = ExecutablePath();
@@ -51,27 +68,32 @@ Programs FindPrograms() {
   programs.editor = programs.folder + L"\\TorugaEditBench.exe";
   programs.bare = programs.folder + L"\\BareWindow.exe";
   programs.shipped = programs.folder + L"\\..\\app\\TorugaEdit.exe";
-  programs.save = SampleSavePath(programs.folder).wstring();
+  programs.editorSave = SaveCopyIn(programs.folder + L"\\editor-save", "the editor");
+  programs.bareSave = SaveCopyIn(programs.folder + L"\\bare-save", "the bare window");
+  programs.rawSave = SaveCopyIn(programs.folder + L"\\raw-save", "the raw calls");
   return programs;
 }
 
 std::int64_t FileSize(const std::wstring& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
-    throw std::runtime_error("the shipped TorugaEdit.exe is missing");
+    throw std::runtime_error("a program to weigh is missing");
   }
   return (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
-void ResetSave(const Programs& programs) {
-  if (!WriteSampleSave(programs.folder)) throw std::runtime_error("the save copy cannot be written");
+void ResetSave(const SaveCopy& save) {
+  if (!WriteSampleSave(save.folder)) throw std::runtime_error("the save copy cannot be written");
 }
 
-void CheckSave(const Programs& programs, const std::string& writer) {
-  std::ifstream file(std::filesystem::path(programs.save), std::ios::binary);
-  const std::vector<std::uint8_t> found{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (found != ExpectedSaveAfterOperations()) {
-    throw std::runtime_error("after " + writer + " the save copy is not as the operations leave it");
+std::vector<std::uint8_t> BytesOf(const SaveCopy& save) {
+  std::ifstream file(std::filesystem::path(save.path), std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void CheckSave(const SaveCopy& save) {
+  if (BytesOf(save) != ExpectedSaveAfterOperations()) {
+    throw std::runtime_error("after " + save.writer + " the save copy is not as the operations leave it");
   }
 }
 
@@ -89,18 +111,11 @@ struct Results {
   }
 };
 
-double MedianOfRepetitions(int repetitions, auto&& timedRepetition) {
-  std::vector<double> times;
-  times.reserve(static_cast<std::size_t>(repetitions));
-  for (int repetition = 0; repetition < repetitions; ++repetition) times.push_back(timedRepetition(repetition));
-  return Median(std::move(times));
-}
-
 // The start-up and the memory of one program on a fresh save copy.
 void StartOnce(const Programs& programs, const std::wstring& executable, const char* label, Figure& startup,
                Figure& memory, std::vector<double> Figure::*side, int& windows) {
-  ResetSave(programs);
-  const ChildProgram program(label, executable, programs.save, kBareFormCaption);
+  ResetSave(programs.editorSave);
+  const ChildProgram program(label, executable, programs.editorSave.path, kBareFormCaption);
   windows = program.DescendantWindowCount();
   (startup.*side).push_back(program.StartupMilliseconds());
   (memory.*side).push_back(static_cast<double>(program.PeakWorkingSetBytes()) / 1e6);
@@ -121,40 +136,90 @@ void RunStartups(const Programs& programs, Results& results, bool editorFirst) {
   }
 }
 
-void RunEditorOperations(const Programs& programs, Results& results) {
-  ResetSave(programs);
-  {
-    const ChildProgram editor("the editor", programs.editor, programs.save, kBareFormCaption);
-    const EditorSession session(editor.MainWindow(), ReadFormComponents(programs.editor));
-    const double dispatch = MedianOfRepetitions(kDispatchRepetitions, [&](int) {
-      return session.TimedSend(session.MainWindow(), WM_NULL);
-    });
-    for (std::size_t i = 0; i < Operations().size(); ++i) {
-      const Operation& operation = Operations()[i];
-      operation.prepareEditor(session);
-      results.operations[i].ours.push_back(MedianOfRepetitions(
-          operation.repetitions, [&](int repetition) { return operation.editorStep(session, repetition); }));
-      results.operations[i].dispatchFloor.push_back(dispatch);
-      operation.checkEditor(session);
-    }
-  }
-  CheckSave(programs, "the editor");
+// Both windows side by side on the screen, so that neither paints for the other.
+void PlaceSideBySide(HWND left, HWND right) {
+  RECT frame;
+  GetWindowRect(left, &frame);
+  const int width = frame.right - frame.left;
+  const int gap = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - 2 * width) / 3);
+  SetWindowPos(left, nullptr, gap, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(right, nullptr, 2 * gap + width, frame.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void RunRawCalls(const Programs& programs, Results& results) {
-  ResetSave(programs);
+// Each repetition goes to both windows, one after the other, the two in turns
+// first; the raw calls follow on their own copy.
+void RunOperations(const Programs& programs, Results& results, bool editorFirst) {
+  for (const SaveCopy* save : {&programs.editorSave, &programs.bareSave, &programs.rawSave}) ResetSave(*save);
   {
-    RawSaveFile file(programs.save);
-    std::size_t i = 0;
-    for (const Operation& operation : Operations()) {
-      const double time = MedianOfRepetitions(operation.repetitions, [&](int repetition) {
-        return MicrosecondsOf([&] { operation.rawStep(file, repetition); });
-      });
-      results.operations[i].baseline.push_back(time);
-      ++i;
+    const ChildProgram editor("the editor", programs.editor, programs.editorSave.path, kBareFormCaption);
+    const ChildProgram bare("the bare window", programs.bare, programs.bareSave.path, kBareFormCaption);
+    PlaceSideBySide(editor.MainWindow(), bare.MainWindow());
+    const EditorSession ours(editor.MainWindow(), ReadFormComponents(programs.editor));
+    const EditorSession theirs = EditorSession::OfBareWindow(bare.MainWindow());
+    RawSaveFile file(programs.rawSave.path);
+    for (std::size_t i = 0; i < Operations().size(); ++i) {
+      const Operation& operation = Operations()[i];
+      operation.prepareWindow(ours);
+      operation.prepareWindow(theirs);
+      std::vector<double> oursTimes, bareTimes, rawTimes;
+      for (int repetition = 0; repetition < operation.repetitions; ++repetition) {
+        if ((repetition % 2 == 0) == editorFirst) {
+          oursTimes.push_back(operation.windowStep(ours, repetition));
+          bareTimes.push_back(operation.windowStep(theirs, repetition));
+        } else {
+          bareTimes.push_back(operation.windowStep(theirs, repetition));
+          oursTimes.push_back(operation.windowStep(ours, repetition));
+        }
+        rawTimes.push_back(MicrosecondsOf([&] { operation.rawStep(file, repetition); }));
+      }
+      results.operations[i].ours.push_back(Median(std::move(oursTimes)));
+      results.operations[i].baseline.push_back(Median(std::move(bareTimes)));
+      results.operations[i].raw.push_back(Median(std::move(rawTimes)));
+      operation.checkWindow(ours);
+      operation.checkWindow(theirs);
     }
   }
-  CheckSave(programs, "the raw calls");
+  for (const SaveCopy* save : {&programs.editorSave, &programs.bareSave, &programs.rawSave}) CheckSave(*save);
+}
+
+long long Growth(std::size_t before, std::size_t after) {
+  return static_cast<long long>(after) - static_cast<long long>(before);
+}
+
+// The soak's line, with what stands in for a count the system does not keep.
+void RunSoakAndReport(const Programs& programs) {
+  ResetSave(programs.editorSave);
+  SoakResult soak{};
+  {
+    const ChildProgram editor("the editor", programs.editor, programs.editorSave.path, kBareFormCaption);
+    soak = RunSoak(EditorSession(editor.MainWindow(), ReadFormComponents(programs.editor)), editor.Process(),
+                   kSoakOperations, MakeSampleSave());
+  }
+  const bool fileAsExpected = BytesOf(programs.editorSave) == SaveAfterSoak(MakeSampleSave(), kSoakOperations);
+  const ProcessCounts& before = soak.before;
+  const ProcessCounts& after = soak.after;
+  std::printf(
+      "\nsoak: %d operations of a fixed mix through the editor's window, counted after its first round and\n"
+      "  at the end; working set %zu KB, then %zu KB (%+.2f%%).\n",
+      kSoakOperations, before.workingSetBytes / 1024, after.workingSetBytes / 1024,
+      100.0 * static_cast<double>(Growth(before.workingSetBytes, after.workingSetBytes)) /
+          static_cast<double>(before.workingSetBytes));
+  if (after.handlesFromTable) {
+    std::printf(
+        "soak: GetProcessHandleCount answers 0 here; the handles are the process's entries in the system's\n"
+        "  table of handles (%lu, then %lu).\n",
+        before.handles, after.handles);
+  }
+  if (before.gdiObjects == 0 && after.gdiObjects == 0 && before.userObjects == 0 && after.userObjects == 0) {
+    std::printf(
+        "soak: GetGuiResources answers 0 GDI and 0 USER objects here; the process's windows were counted\n"
+        "  instead: %lu, then %lu.\n",
+        before.windows, after.windows);
+  }
+  std::printf("soak: %d operations, working set %+lld KB, handles %+lld, gdi %+lld, user %+lld, file %s\n",
+              kSoakOperations, Growth(before.workingSetBytes, after.workingSetBytes) / 1024,
+              Growth(before.handles, after.handles), Growth(before.gdiObjects, after.gdiObjects),
+              Growth(before.userObjects, after.userObjects), fileAsExpected ? "as expected" : "NOT as expected");
 }
 
 }  // namespace
@@ -166,29 +231,28 @@ int wmain() {
     for (int round = 0; round <= kRounds; ++round) {
       Results warmUp;
       Results& into = round == 0 ? warmUp : results;
-      if (round % 2 == 0) {
-        RunStartups(programs, into, true);
-        RunEditorOperations(programs, into);
-        RunRawCalls(programs, into);
-      } else {
-        RunRawCalls(programs, into);
-        RunEditorOperations(programs, into);
-        RunStartups(programs, into, false);
-      }
+      const bool editorFirst = round % 2 == 0;
+      RunStartups(programs, into, editorFirst);
+      RunOperations(programs, into, editorFirst);
     }
     if (results.editorWindows != results.bareWindows) {
       throw std::runtime_error("the bare window has " + std::to_string(results.bareWindows) + " windows, the editor " +
                                std::to_string(results.editorWindows));
     }
-    std::printf("Medians of %d rounds after a warm-up round; in each round the two sides take turns to go first\n"
-                "  (%d start-ups of each program a round).\n"
-                "start-up: CreateProcessW until the main window is visible and idle with the save open, against\n"
-                "  BareWindow.exe, the same windows (%d below the main window) made straight with CreateWindowExW.\n"
-                "operations: a message sent to the editor's window, back after the handler (median of the round's\n"
-                "  repetitions), against the same SetFilePointerEx, ReadFile and WriteFile calls made directly.\n"
-                "memory: the peak working set once the window is up; under Wine the VmHWM of the process.\n\n",
-                kRounds, kStartsPerRound, results.editorWindows);
-    PrintReport(results.startup, results.operations, results.memory, FileSize(programs.shipped), kExeLimitBytes);
+    std::printf(
+        "Medians of %d rounds after a warm-up round; in each round the two sides take turns to go first\n"
+        "  (%d start-ups of each program a round).\n"
+        "start-up: CreateProcessW until the main window is visible and idle with the save open, against\n"
+        "  BareWindow.exe, the same windows (%d below the main window) made straight with CreateWindowExW.\n"
+        "operations: a message sent to the editor's window, back after the handler (median of the round's\n"
+        "  repetitions), against the same message sent to the bare window, whose own plain handlers make the\n"
+        "  same calls; raw calls: the same SetFilePointerEx, ReadFile and WriteFile calls made directly.\n"
+        "memory: the peak working set once the window is up; under Wine the VmHWM of the process.\n\n",
+        kRounds, kStartsPerRound, results.editorWindows);
+    const ProgramSizes sizes{FileSize(programs.shipped), FileSize(programs.bare), kExeLimitBytes};
+    PrintTable(results.startup, results.operations, results.memory, sizes);
+    RunSoakAndReport(programs);
+    PrintSummary(results.startup, results.operations, results.memory, sizes);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "bench: %s\n", failure.what());
     return 1;

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string>
 #include <string_view>
 
 // One program of the comparison, started with the save's path as its one
@@ -24,6 +23,7 @@ class ChildProgram {
 
   double StartupMilliseconds() const { return startupMilliseconds_; }
   HWND MainWindow() const { return mainWindow_; }
+  HANDLE Process() const { return process_.hProcess; }
   // The most memory the process has held so far. Under Wine this is the
   // high-water mark of the resident set of the process (VmHWM).
   std::size_t PeakWorkingSetBytes() const;

@@ -2,8 +2,10 @@
 
 #include <commctrl.h>
 
+#include <iterator>
 #include <stdexcept>
 
+#include "BareForm.h"
 #include "Stopwatch.h"
 #include "testing/FormComponents.h"
 
@@ -13,19 +15,48 @@ constexpr UINT kAnswerTimeoutMilliseconds = 10000;
 
 std::string Ascii(std::wstring_view name) { return std::string(name.begin(), name.end()); }
 
+struct ControlSearch {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK StopAtControl(HWND window, LPARAM search) {
+  auto& wanted = *reinterpret_cast<ControlSearch*>(search);
+  if (GetDlgCtrlID(window) != wanted.id) return TRUE;
+  wanted.found = window;
+  return FALSE;
+}
+
+// The bare window numbers its controls from 1 in the order of its table.
+HWND FindBareComponent(HWND root, std::wstring_view name) {
+  for (std::size_t i = 0; i < std::size(kBareComponents); ++i) {
+    if (kBareComponents[i].name != name) continue;
+    ControlSearch search{static_cast<int>(i) + 1, nullptr};
+    EnumChildWindows(root, StopAtControl, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
+EditorSession::EditorSession(HWND mainWindow, FormComponents components)
+    : EditorSession(mainWindow, [components = std::move(components)](HWND root, std::wstring_view name) {
+        return FindComponent(root, components, name);
+      }) {}
+
+EditorSession EditorSession::OfBareWindow(HWND mainWindow) { return EditorSession(mainWindow, FindBareComponent); }
+
 HWND EditorSession::Component(std::wstring_view name) const {
-  HWND window = FindComponent(mainWindow_, components_, name);
-  if (window == nullptr) throw std::runtime_error("the editor has no component " + Ascii(name));
+  HWND window = finder_(mainWindow_, name);
+  if (window == nullptr) throw std::runtime_error("the window has no component " + Ascii(name));
   return window;
 }
 
 LRESULT EditorSession::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, kAnswerTimeoutMilliseconds, &result)) {
-    throw std::runtime_error("the editor did not answer message " + std::to_string(message) +
-                             " (is an error box up?)");
+    throw std::runtime_error("the window did not answer message " + std::to_string(message) + " (is an error box up?)");
   }
   return static_cast<LRESULT>(result);
 }
@@ -51,5 +82,5 @@ std::wstring EditorSession::Text(std::wstring_view component) const {
 void EditorSession::ChoosePage(int index) const {
   HWND tab = Component(L"tab");
   Send(tab, TCM_SETCURFOCUS, static_cast<WPARAM>(index));
-  if (Send(tab, TCM_GETCURSEL) != index) throw std::runtime_error("the editor did not change its page");
+  if (Send(tab, TCM_GETCURSEL) != index) throw std::runtime_error("the window did not change its page");
 }

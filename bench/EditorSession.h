@@ -2,20 +2,24 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "testing/FormComponents.h"
 
-// The running editor's window, driven from this process by sent messages.
-// Each call returns once the editor has handled the message, handlers
-// included; a message the editor does not answer within seconds (an error
-// box waiting for a user) fails.
+// The running window of the editor or of the bare window, driven from this
+// process by sent messages. Each call returns once the program has handled
+// the message, handlers included; a message it does not answer within
+// seconds (an error box waiting for a user) fails.
 class EditorSession {
  public:
-  EditorSession(HWND mainWindow, FormComponents components)
-      : mainWindow_(mainWindow), components_(std::move(components)) {}
+  // The editor's window, whose components have the control IDs its form
+  // description gives them.
+  EditorSession(HWND mainWindow, FormComponents components);
+  // The bare window's, whose controls are numbered in the order of its table.
+  static EditorSession OfBareWindow(HWND mainWindow);
 
   HWND MainWindow() const { return mainWindow_; }
   // The window of a component by its form name.
@@ -31,6 +35,11 @@ class EditorSession {
   void ChoosePage(int index) const;
 
  private:
+  // The window below the main window that is the component of that name, or nullptr.
+  using ComponentFinder = std::function<HWND(HWND mainWindow, std::wstring_view name)>;
+
+  EditorSession(HWND mainWindow, ComponentFinder finder) : mainWindow_(mainWindow), finder_(std::move(finder)) {}
+
   HWND mainWindow_;
-  FormComponents components_;
+  ComponentFinder finder_;
 };

@@ -7,20 +7,20 @@
 #include "EditorSession.h"
 #include "RawSaveFile.h"
 
-// The six operations compared, each twice: performed by the editor through
-// its window (a sent message that returns after the handler), and as the
-// same SetFilePointerEx, ReadFile and WriteFile calls made straight on the
-// file. Run in the order given, on the sample save, both leave the file as
-// ExpectedSaveAfterOperations says.
+// The six operations compared: performed through a window, the editor's or
+// the bare window's (a sent message that returns after the handler), and as
+// the same SetFilePointerEx, ReadFile and WriteFile calls made straight on
+// the file. Run in the order given, on the sample save, each leaves the file
+// as ExpectedSaveAfterOperations says.
 struct Operation {
   const char* figure;
   int repetitions;
   // Brings the window to where the user performs the operation; not timed.
-  void (*prepareEditor)(const EditorSession& editor);
+  void (*prepareWindow)(const EditorSession& window);
   // One repetition; returns the microseconds of its timed part.
-  double (*editorStep)(const EditorSession& editor, int repetition);
+  double (*windowStep)(const EditorSession& window, int repetition);
   // Fails unless the operation had its effect on the window.
-  void (*checkEditor)(const EditorSession& editor);
+  void (*checkWindow)(const EditorSession& window);
   void (*rawStep)(RawSaveFile& file, int repetition);
 };
 

@@ -10,13 +10,23 @@ struct Figure {
   double targetRatio;
   std::vector<double> ours;
   std::vector<double> baseline;
-  // What a sent message alone costs, beside each operation; empty elsewhere.
-  std::vector<double> dispatchFloor;
+  // The same file calls made straight on the file, beside each operation;
+  // empty elsewhere.
+  std::vector<double> raw;
 };
 
 double Median(std::vector<double> values);
 
-// The table of medians, then the one summary line the benchmark ends with.
-// Each figure in startup, operations and memory is a ratio ours / baseline.
-void PrintReport(const Figure& startup, const std::vector<Figure>& operations, const Figure& memory,
-                 std::int64_t shippedExeBytes, std::int64_t exeLimitBytes);
+struct ProgramSizes {
+  std::int64_t ours;
+  std::int64_t bare;
+  std::int64_t limit;
+};
+
+// The table of medians. Each figure in startup, operations and memory is a
+// ratio ours / baseline.
+void PrintTable(const Figure& startup, const std::vector<Figure>& operations, const Figure& memory,
+                const ProgramSizes& sizes);
+// The one line the benchmark ends with.
+void PrintSummary(const Figure& startup, const std::vector<Figure>& operations, const Figure& memory,
+                  const ProgramSizes& sizes);

@@ -37,6 +37,11 @@ endfunction()
 # One program. Under the Windows toolchain its entry takes the wide command
 # line (wmain or wWinMain); WIN32 makes it a window program. SHIPPED strips it
 # and lets the linker drop what it never calls, as for the program we ship.
+# A shipped program also ends on an uncaught exception by abort() itself:
+# the C++ runtime's verbose handler would print the exception's type to a
+# console a window program does not have, and brings the runtime's name
+# demangler (about 60 KB) for it. Every exception of ours is caught where its
+# event is delivered, so the handler is for faults only.
 function(toruga_add_program name)
   cmake_parse_arguments(P "WIN32;SHIPPED" "" "SOURCES;LIBS" ${ARGN})
   set(kind "")
@@ -50,5 +55,14 @@ function(toruga_add_program name)
   endif()
   if(P_SHIPPED)
     target_link_options(${name} PRIVATE -s -Wl,--gc-sections)
+    if(WIN32)
+      # 32-bit Windows symbols carry a leading underscore.
+      set(symbol_prefix "")
+      if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        set(symbol_prefix "_")
+      endif()
+      target_link_options(${name} PRIVATE
+        "-Wl,--defsym,${symbol_prefix}_ZN9__gnu_cxx27__verbose_terminate_handlerEv=${symbol_prefix}abort")
+    endif()
   endif()
 endfunction()

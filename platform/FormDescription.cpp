@@ -10,7 +10,7 @@ namespace {
 
 std::wstring LineText(int line, std::wstring_view fault) {
   if (line == 0) return L"Form description: " + std::wstring(fault);
-  return L"Form description, line " + std::to_wstring(line) + L": " + std::wstring(fault);
+  return L"Form description, line " + DecimalText(static_cast<std::uint32_t>(line)) + L": " + std::wstring(fault);
 }
 
 std::u32string CodePointsOfUtf8(std::string_view text) {

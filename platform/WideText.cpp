@@ -101,3 +101,15 @@ std::wstring FromUtf8(std::string_view text) {
   }
   return out;
 }
+
+std::wstring DecimalText(std::uint32_t value) {
+  wchar_t digits[10];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<wchar_t>(L'0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  std::wstring text;
+  while (count > 0) text += digits[--count];
+  return text;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,3 +32,7 @@ void AppendCodePoint(std::wstring& out, char32_t codePoint);
 
 // Each byte that starts no valid sequence becomes U+FFFD.
 std::wstring FromUtf8(std::string_view text);
+
+// Unsigned decimal digits, without the C runtime's formatting (which would
+// bring its whole printf into the program).
+std::wstring DecimalText(std::uint32_t value);

@@ -76,3 +76,12 @@ TEST(WideTextUtf8, ReplacesWideCharactersBeyondUnicode) {
 }
 
 }  // namespace
+
+TEST(WideTextDecimal, WritesEveryDigitWithoutLeadingZeros) {
+  EXPECT_EQ(DecimalText(0), L"0");
+  EXPECT_EQ(DecimalText(7), L"7");
+  EXPECT_EQ(DecimalText(10), L"10");
+  EXPECT_EQ(DecimalText(65535), L"65535");
+  EXPECT_EQ(DecimalText(1234567890), L"1234567890");
+  EXPECT_EQ(DecimalText(4294967295u), L"4294967295");
+}

@@ -4,6 +4,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/MessageText.h"
+#include "platform/WideText.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::int32_t StrToInt(std::wstring_view text) {
 std::uint16_t ToStatWord(std::int32_t value) { return static_cast<std::uint16_t>(value); }
 
 std::wstring StatWordToText(std::uint16_t word) {
-  return std::to_wstring(static_cast<unsigned int>(word));
+  return DecimalText(word);
 }
 
 std::uint16_t TextToStatWord(std::wstring_view text) { return ToStatWord(StrToInt(text)); }

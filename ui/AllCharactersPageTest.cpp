@@ -57,6 +57,15 @@ TEST_F(AllCharactersPage, TheHitPointsOfAllFiftyTakeTheWordLowByteFirst) {
   ExpectSaveAfterClosing(expected);
 }
 
+// Every stat, the last included, from its own edit.
+TEST_F(AllCharactersPage, WriteAllWritesEachEditsNumberIntoItsStatOfAllFiftyCharacters) {
+  for (const StatComponents& stat : Stats()) Type(stat.allCharactersEdit, std::to_wstring(TypedNumber(stat.key)));
+  Press(L"Button11");
+  Bytes expected = save_;
+  for (StatKey key : kStatOrder) PutWordForAllCharacters(expected, key, TypedNumber(key));
+  ExpectSaveAfterClosing(expected);
+}
+
 TEST_F(AllCharactersPage, WriteAllStopsAtTheFirstEditThatIsNoInteger) {
   Type(L"LV2", L"10");
   Type(L"ATIME2", L"3");

@@ -1,0 +1,74 @@
+// The bare window's own handlers against the editor's: each of the six
+// operations the benchmark times, after the operations before it, sent to
+// both programs with the same texts and made as the raw calls, each on a copy
+// of the sample save of its own. The three files and the two windows' fields
+// must then agree, so that the benchmark compares the same work.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <array>
+#include <string>
+
+#include "BareForm.h"
+#include "ChildProgram.h"
+#include "EditorSession.h"
+#include "Operations.h"
+#include "RawSaveFile.h"
+#include "platform/WideText.h"
+#include "testing/EditorDriver.h"
+#include "testing/FileChecks.h"
+#include "testing/sample-save/SampleSave.h"
+#include "testing/system/TemporaryFolder.h"
+
+namespace {
+
+// Enough for each operation to go and come back (the list down and up).
+constexpr int kRepetitions = 2;
+
+constexpr std::array kShownFields{L"LIST", L"LV1", L"ATIME1",   L"HP1",         L"MAXHP1",
+                                  L"AT1",  L"DF1", L"SOLDIER1", L"MAXSOLDIER1", L"Edit3"};
+
+class BareWindowAgainstEditor : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(BareWindowAgainstEditor, WritesTheSameBytesAndShowsTheSameFields) {
+  TemporaryFolder folder;
+  const std::wstring editorSave = folder.PathOf(L"editor.QRM");
+  const std::wstring bareSave = folder.PathOf(L"bare.QRM");
+  const std::wstring rawSave = folder.PathOf(L"raw.QRM");
+  for (const std::wstring& save : {editorSave, bareSave, rawSave}) WriteWholeFile(save, MakeSampleSave());
+  {
+    const std::wstring editorProgram = BuiltProgramPath(L"bench\\TorugaEditBench.exe");
+    const ChildProgram editor("the editor", editorProgram, editorSave, kBareFormCaption);
+    const ChildProgram bare("the bare window", BuiltProgramPath(L"bench\\BareWindow.exe"), bareSave, kBareFormCaption);
+    const EditorSession ours(editor.MainWindow(), ReadFormComponents(editorProgram));
+    const EditorSession theirs = EditorSession::OfBareWindow(bare.MainWindow());
+    RawSaveFile raw(rawSave);
+    for (std::size_t i = 0; i <= GetParam(); ++i) {
+      const Operation& operation = Operations()[i];
+      for (const EditorSession* window : {&ours, &theirs}) {
+        operation.prepareWindow(*window);
+        for (int repetition = 0; repetition < kRepetitions; ++repetition) operation.windowStep(*window, repetition);
+        ASSERT_NO_THROW(operation.checkWindow(*window)) << operation.figure;
+      }
+      for (int repetition = 0; repetition < kRepetitions; ++repetition) operation.rawStep(raw, repetition);
+    }
+    EXPECT_EQ(ours.Send(ours.Component(L"tab"), TCM_GETCURSEL), theirs.Send(theirs.Component(L"tab"), TCM_GETCURSEL));
+    for (const wchar_t* field : kShownFields) {
+      EXPECT_EQ(ours.Text(field), theirs.Text(field)) << ToUtf8(field);
+    }
+  }
+  const Bytes expected = ReadWholeFile(rawSave);
+  ASSERT_NE(expected, MakeSampleSave()) << "the operations wrote nothing";
+  EXPECT_TRUE(FileHolds(editorSave, expected));
+  EXPECT_TRUE(FileHolds(bareSave, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, BareWindowAgainstEditor, testing::Range<std::size_t>(0, Operations().size()),
+                         [](const testing::TestParamInfo<std::size_t>& operation) {
+                           std::string name = Operations()[operation.param].figure;
+                           return name.substr(0, name.find(' '));
+                         });
+
+}  // namespace

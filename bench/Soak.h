@@ -1,0 +1,47 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "EditorSession.h"
+
+// A long run of the editor through its real window, a fixed mix of what a
+// user does: list choices, field writes, write-alls, fills, page switches,
+// and conversion errors whose box is opened and closed. Each step checks
+// what the window shows; the whole file is checked once the editor is gone.
+
+// What the editor's process holds, as the system counts it.
+struct ProcessCounts {
+  std::size_t workingSetBytes;
+  // GetProcessHandleCount, or where that answers 0 (as Wine's does), the
+  // process's entries in the system's table of handles.
+  DWORD handles;
+  bool handlesFromTable;
+  // GetGuiResources; Wine answers 0 for both.
+  DWORD gdiObjects;
+  DWORD userObjects;
+  // The process's windows, top-level and below: the user objects one can
+  // count from outside wherever GetGuiResources answers 0.
+  DWORD windows;
+};
+
+ProcessCounts CountsOf(HANDLE process);
+
+struct SoakResult {
+  // Taken after the first round of the mix, which loads what the editor
+  // loads once (the error box, each page's first painting); and at the end.
+  ProcessCounts before;
+  ProcessCounts after;
+};
+
+// Runs the first operations of the mix on the editor, whose window shows the
+// character page with nothing chosen and whose save held original at the
+// start. Throws on a step that does not have its effect.
+SoakResult RunSoak(const EditorSession& editor, HANDLE process, int operations,
+                   const std::vector<std::uint8_t>& original);
+
+// What the save holds after the first operations of the mix.
+std::vector<std::uint8_t> SaveAfterSoak(std::vector<std::uint8_t> original, int operations);

@@ -1,0 +1,215 @@
+// The save on a drive that fails some reads and writes, as a removed USB
+// stick or a network share that goes away does: the FUSE file system of
+// FaultyDiskFixture.sh answers the byte ranges named in its control file with
+// an I/O error. Each failure shows its box and the editor goes on; once the
+// range heals, the same actions work again in the same editor.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "platform/WideText.h"
+#include "save/ByteOrder.h"
+#include "save/Conversions.h"
+#include "save/SaveLayout.h"
+#include "testing/ClickInProgress.h"
+#include "testing/EditorDriver.h"
+#include "testing/FileChecks.h"
+#include "testing/GameInstallation.h"
+#include "testing/ListChoice.h"
+#include "testing/Waiting.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kNow{0};
+constexpr wchar_t kReadFailed[] = L"セーブデータの読み込みに失敗しました.";
+constexpr wchar_t kWriteFailed[] = L"セーブデータへの書き込みに失敗しました.";
+constexpr int kCharacterPage = 0;
+constexpr int kOtherPage = 2;
+
+constexpr std::array<const wchar_t*, 8> kCharacterEdits{L"LV1", L"ATIME1", L"HP1",      L"MAXHP1",
+                                                        L"AT1", L"DF1",    L"SOLDIER1", L"MAXSOLDIER1"};
+
+std::uint16_t WordAt(const Bytes& bytes, std::int32_t offset) { return FromLittleEndian(&bytes.at(offset)); }
+
+void PutWord(Bytes& bytes, std::int32_t offset, std::uint16_t word) {
+  const auto pair = ToLittleEndian(word);
+  bytes.at(static_cast<std::size_t>(offset)) = pair[0];
+  bytes.at(static_cast<std::size_t>(offset) + 1) = pair[1];
+}
+
+// What the eight stat edits show for a character of the save.
+std::array<std::wstring, 8> ShownStats(const Bytes& save, int character) {
+  std::array<std::wstring, 8> texts;
+  for (std::size_t i = 0; i < kStatOrder.size(); ++i) {
+    texts[i] = StatWordToText(WordAt(save, StatPosition(kStatOrder[i], character)));
+  }
+  return texts;
+}
+
+class SaveOnAFailingDisk : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::wstring fixture = BuiltProgramPath(L"ui\\failing-disk");
+    const std::wstring whyNot = fixture + L"\\why-not-mounted";
+    if (GetFileAttributesW(whyNot.c_str()) != INVALID_FILE_ATTRIBUTES) {
+      const Bytes reason = ReadWholeFile(whyNot);
+      GTEST_SKIP() << std::string(reason.begin(), reason.end());
+    }
+    if (GetFileAttributesW((fixture + L"\\disk").c_str()) == INVALID_FILE_ATTRIBUTES) {
+      GTEST_SKIP() << "no failing disk: run this test through CTest, whose fixture FailingDisk.Setup makes it";
+    }
+    faults_ = fixture + L"\\faults";
+    backing_ = fixture + L"\\backing\\" + std::wstring(GameInstallation::kSaveName);
+    Heal();
+    WriteWholeFile(backing_, game_.SaveBytes());
+    game_.RegisterFolder();
+    editor_.emplace();
+    editor_->WaitForFileDialog().ChooseFile(fixture + L"\\disk\\" + std::wstring(GameInstallation::kSaveName));
+    window_ = editor_->WaitForMainWindow().Handle();
+  }
+
+  void TearDown() override {
+    if (!faults_.empty()) Heal();
+  }
+
+  // Reads or writes ("read", "write") of the word at offset fail from now on.
+  void Fail(const char* kind, std::int32_t offset) const {
+    const std::string line = std::string(kind) + " " + std::to_string(offset) + " " + std::to_string(offset + 1) + "\n";
+    WriteWholeFile(faults_, Bytes(line.begin(), line.end()));
+  }
+
+  void Heal() const { WriteWholeFile(faults_, {}); }
+
+  // The file behind the failing disk, read past it, so also while the editor
+  // holds the save open.
+  testing::AssertionResult SaveHolds(const Bytes& expected) const { return FileHolds(backing_, expected); }
+
+  // The one box that comes up says the text; OK closes it, and the editor
+  // then takes input again with no second box.
+  void ExpectBoxSaying(const wchar_t* text) const {
+    const ErrorBox box = editor_->WaitForErrorBox();
+    EXPECT_EQ(box.Text(), text);
+    box.PressOk();
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window_) != FALSE; })) << "the window stays disabled";
+    EXPECT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt) << "a second box came up";
+  }
+
+  std::array<std::wstring, 8> CharacterEditTexts() const {
+    std::array<std::wstring, 8> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = editor_->Component(kCharacterEdits[i]).Text();
+    return texts;
+  }
+
+  void ChooseCharacter(int index) const { ChooseEntry(editor_->Component(L"LIST"), index); }
+
+  void SwitchTo(int page) const { editor_->Component(L"tab").ChoosePage(page); }
+
+  void CloseTheEditor() const {
+    PostMessageW(window_, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(editor_->WaitForExit(), 0u);
+  }
+
+  GameInstallation game_;
+  std::optional<Editor> editor_;
+  HWND window_ = nullptr;
+
+ private:
+  std::wstring faults_;
+  std::wstring backing_;
+};
+
+TEST_F(SaveOnAFailingDisk, ALoadWhoseThirdWordFailsIsReportedAndTheSameChoiceLoadsOnceTheDiskHeals) {
+  ChooseCharacter(2);
+  ASSERT_EQ(CharacterEditTexts(), ShownStats(game_.SaveBytes(), 2));
+  Fail("read", StatPosition(StatKey::HP, 3));
+  const Control list = editor_->Component(L"LIST");
+  PressKeyInField(list, VK_DOWN);
+  ExpectBoxSaying(kReadFailed);
+  // The words are all read before any is shown: the edits still show the
+  // character before.
+  EXPECT_EQ(CharacterEditTexts(), ShownStats(game_.SaveBytes(), 2));
+
+  Heal();
+  PressKeyInField(list, VK_UP);
+  PressKeyInField(list, VK_DOWN);
+  EXPECT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt);
+  EXPECT_EQ(CharacterEditTexts(), ShownStats(game_.SaveBytes(), 3));
+  CloseTheEditor();
+  EXPECT_TRUE(SaveHolds(game_.SaveBytes()));
+}
+
+TEST_F(SaveOnAFailingDisk, ABudgetReadThatFailsOnAPageSwitchIsReportedAndTheNextSwitchShowsIt) {
+  Fail("read", kBudgetOffset);
+  SwitchTo(kOtherPage);
+  ExpectBoxSaying(kReadFailed);
+  EXPECT_EQ(editor_->Component(L"Edit3").Text(), L"");
+
+  Heal();
+  SwitchTo(kCharacterPage);
+  SwitchTo(kOtherPage);
+  const std::wstring budget = StatWordToText(WordAt(game_.SaveBytes(), kBudgetOffset));
+  EXPECT_TRUE(WaitUntil([&] { return editor_->Component(L"Edit3").Text() == budget; }));
+  EXPECT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt);
+  CloseTheEditor();
+  EXPECT_TRUE(SaveHolds(game_.SaveBytes()));
+}
+
+TEST_F(SaveOnAFailingDisk, AWriteAllWhoseFifthWordFailsKeepsTheFourBeforeAndWritesAllEightOnceTheDiskHeals) {
+  constexpr int kCharacter = 5;
+  ChooseCharacter(kCharacter);
+  for (std::size_t i = 0; i < kCharacterEdits.size(); ++i) {
+    editor_->Component(kCharacterEdits[i]).SetText(std::to_wstring(40001 + i));
+  }
+  Fail("write", StatPosition(StatKey::AT, kCharacter));
+  const ClickInProgress failing(editor_->Component(L"Button2").Handle());
+  ExpectBoxSaying(kWriteFailed);
+  EXPECT_TRUE(WaitUntil([&] { return failing.HasEnded(); })) << "the click did not end";
+  Bytes expected = game_.SaveBytes();
+  for (std::size_t i = 0; i < 4; ++i) {
+    PutWord(expected, StatPosition(kStatOrder[i], kCharacter), static_cast<std::uint16_t>(40001 + i));
+  }
+  EXPECT_TRUE(SaveHolds(expected));
+
+  Heal();
+  const ClickInProgress healed(editor_->Component(L"Button2").Handle());
+  EXPECT_TRUE(WaitUntil([&] { return healed.HasEnded() || editor_->ErrorBoxTextWithin(kNow); }));
+  EXPECT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt);
+  for (std::size_t i = 0; i < kStatOrder.size(); ++i) {
+    PutWord(expected, StatPosition(kStatOrder[i], kCharacter), static_cast<std::uint16_t>(40001 + i));
+  }
+  CloseTheEditor();
+  EXPECT_TRUE(SaveHolds(expected));
+}
+
+// How the file system's EIO reaches a program through Wine: ReadFile and
+// WriteFile fail, move nothing, and give ERROR_NOT_READY, the error of a
+// drive that has gone away.
+TEST_F(SaveOnAFailingDisk, TheFileSystemsErrorReachesAProgramAsAFailedCallThatMovesNothing) {
+  CloseTheEditor();
+  const std::wstring path = BuiltProgramPath(L"ui\\failing-disk\\disk\\") + std::wstring(GameInstallation::kSaveName);
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
+  Fail("read", kBudgetOffset);
+  LARGE_INTEGER position{};
+  position.QuadPart = kBudgetOffset;
+  ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
+  std::uint8_t word[2] = {0x12, 0x34};
+  DWORD moved = 7;
+  EXPECT_FALSE(ReadFile(file, word, 2, &moved, nullptr));
+  const DWORD readError = GetLastError();
+  EXPECT_EQ(moved, 0u);
+  Fail("write", kBudgetOffset);
+  ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
+  EXPECT_FALSE(WriteFile(file, word, 2, &moved, nullptr));
+  const DWORD writeError = GetLastError();
+  EXPECT_EQ(moved, 0u);
+  CloseHandle(file);
+  EXPECT_EQ(readError, static_cast<DWORD>(ERROR_NOT_READY));
+  EXPECT_EQ(writeError, static_cast<DWORD>(ERROR_NOT_READY));
+  EXPECT_TRUE(SaveHolds(game_.SaveBytes()));
+}
+
+}  // namespace
