@@ -1,12 +1,15 @@
 #include "platform/FormBuilder.h"
 
+#include <windows.h>
+
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "platform/TButton.h"
 #include "platform/TComboBox.h"
-#include "platform/FormResource.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TLabel.h"
@@ -15,6 +18,15 @@
 #include "platform/TPageControl.h"
 
 namespace {
+
+// The text of an RCDATA resource of the program file.
+std::string_view LoadFormResource(const wchar_t* name) {
+  HRSRC resource = FindResourceW(nullptr, name, RT_RCDATA);
+  HGLOBAL loaded = resource != nullptr ? LoadResource(nullptr, resource) : nullptr;
+  const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
+  if (data == nullptr) throw EFormError(0, L"the program file holds no resource " + std::wstring(name));
+  return {static_cast<const char*>(data), SizeofResource(nullptr, resource)};
+}
 
 template <class Component>
 std::unique_ptr<TComponent> Make() {

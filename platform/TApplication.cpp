@@ -7,7 +7,6 @@
 #include "platform/ExceptionBarrier.h"
 #include "platform/ExecutablePath.h"
 #include "platform/Exceptions.h"
-#include "platform/ExecutablePath.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/FormDescription.h"
+#include "platform/PropertyValues.h"
 
 // A colour of the form description; the program uses the system's colours only.
 struct TColor {
@@ -13,4 +13,7 @@ struct TColor {
 };
 
 // clBtnFace, clBtnText, clWindow, clWindowText.
-TColor ColorValue(const FormProperty& property);
+inline TColor ColorValue(const FormProperty& property) {
+  static const int systemColors[] = {COLOR_BTNFACE, COLOR_BTNTEXT, COLOR_WINDOW, COLOR_WINDOWTEXT};
+  return TColor{systemColors[EnumValue(property, {L"clBtnFace", L"clBtnText", L"clWindow", L"clWindowText"})]};
+}

@@ -5,6 +5,6 @@
 std::wstring ReadGameFolder() {
   TRegistry registry;
   // A key that does not open reads as "", which is what a missing key means.
-  registry.OpenKeyReadOnly(L"\\Software\\Vantorel\\雷鳴城トルガ");
+  registry.OpenKeyReadOnly(std::wstring(L"\\") + kGameKey);
   return registry.ReadString(L"");
 }

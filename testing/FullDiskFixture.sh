@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The full disk of the test of a failed write: a small tmpfs mounted in a
 # folder of the build, holding a sparse save, and filled to the last block.
-#   FullDiskFixture.sh setup FOLDER    mounts FOLDER/disk and fills it
-#   FullDiskFixture.sh cleanup FOLDER  unmounts it and removes FOLDER
+#   FullDiskFixture.sh setup FOLDER LAYOUT  mounts FOLDER/disk and fills it;
+#                                           LAYOUT is the FullDiskLayout program
+#   FullDiskFixture.sh cleanup FOLDER       unmounts it and removes FOLDER
 # Where mounting is impossible (not root, no mount rights), setup still
 # succeeds and leaves the reason in FOLDER/why-not-mounted for the test to skip
 # with.
 set -eu
 action=$1
 folder=$2
+layout=${3:-}
 disk=$folder/disk
 save=$disk/雷鳴城S1.QRM
 
@@ -22,12 +24,13 @@ unmount() {
   umount -l "$disk"
 }
 
-# Pages of 4096 bytes: 0 to 64 hold data (the budget among them), 65 is a hole
-# (the SOLDIER and MAXSOLDIER arrays), 66 holds data again (the other six stat
-# arrays) up to the end of the save's last word. Text, so that no byte of it
-# looks like a word the test writes.
+# Data up to the hole (the budget among it), the hole where the SOLDIER and
+# MAXSOLDIER arrays lie, data again (the other six stat arrays) up to the end
+# of the save's last word, as the save layout places them. Text, so that no
+# byte of it looks like a word the test writes.
 make_sparse_save() {
-  local hole_start=266240 hole_end=270336 save_end=272394
+  local hole_start hole_end save_end
+  read -r hole_start hole_end save_end < <("$layout")
   yes 'save data page by page 0123456789' | head -c "$hole_start" >"$save"
   truncate -s "$hole_end" "$save"
   yes 'after the hole' | head -c $((save_end - hole_end)) >>"$save"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "save/GameFolder.h"
+
 namespace {
 
 constexpr std::size_t kSaveSize = 300000;
@@ -10,7 +12,7 @@ constexpr std::size_t kSaveSize = 300000;
 }  // namespace
 
 GameInstallation::GameInstallation()
-    : gameKey_(L"Software\\Vantorel\\雷鳴城トルガ"), saveBytes_(PatternBytes(kSaveSize)) {
+    : gameKey_(kGameKey), saveBytes_(PatternBytes(kSaveSize)) {
   WriteWholeFile(SavePath(), saveBytes_);
 }
 

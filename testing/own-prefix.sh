@@ -19,14 +19,15 @@ while [ $# -gt 0 ]; do
   esac
 done
 source "$(dirname "$0")/../tools/virtual-display.sh"
+source "$(dirname "$0")/../tools/wine/env.sh"
 
 prefix=$build/prefixes/$name
 output=$build/prefixes/$name.log
 wm_pid=
 cleanup() {
-  WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+  stop_wine_server "$prefix"
   [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
-  [ -z "${VIRTUAL_DISPLAY_PID:-}" ] || kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+  [ -z "${VIRTUAL_DISPLAY_PID:-}" ] || stop_virtual_display
   rm -rf "$prefix" "$prefix.lock"
 }
 trap cleanup EXIT

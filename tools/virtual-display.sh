@@ -1,5 +1,5 @@
-# Sourced: starts Xvfb on a free display (1024 x 768) and exports DISPLAY.
-# VIRTUAL_DISPLAY_PID names the server so the caller can stop it.
+# Sourced: starts Xvfb on a free display (1024 x 768) and exports DISPLAY;
+# stop_virtual_display ends it.
 start_virtual_display() {
   local fifo
   fifo=$(mktemp -u)
@@ -10,4 +10,8 @@ start_virtual_display() {
   read -r number <"$fifo"
   rm -f "$fifo"
   export DISPLAY=":$number"
+}
+
+stop_virtual_display() {
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
 }

@@ -21,8 +21,9 @@ start_wine_session() {
 
 stop_wine_session() {
   local prefix
+  source tools/wine/env.sh
   for prefix in "$WINE_SESSION_BUILD"/wineprefix*/; do
-    WINEPREFIX="${prefix%/}" wineserver -k 2>/dev/null || true
+    stop_wine_server "${prefix%/}"
   done
-  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+  stop_virtual_display
 }

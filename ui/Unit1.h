@@ -14,6 +14,111 @@
 #include "save/SaveFile.h"
 #include "save/SaveLayout.h"
 
+// Every component of the window, by its class and its name in the form
+// description, and every handler the description binds, each named once:
+// the lists make the fields and the handlers' declarations below and the
+// binding table in Unit1.cpp.
+#define TORUGA_FORM1_COMPONENTS(X) \
+  X(TPageControl, tab)        \
+  X(TTabSheet, toruga)        \
+  X(TTabSheet, TabSheet1)     \
+  X(TTabSheet, TabSheet2)     \
+  X(TLabel, Label1)           \
+  X(TLabel, Label2)           \
+  X(TLabel, Label3)           \
+  X(TLabel, Label4)           \
+  X(TLabel, Label5)           \
+  X(TLabel, Label6)           \
+  X(TLabel, Label7)           \
+  X(TLabel, Label8)           \
+  X(TLabel, Label9)           \
+  X(TLabel, Label10)          \
+  X(TLabel, Label11)          \
+  X(TLabel, Label12)          \
+  X(TLabel, Label13)          \
+  X(TLabel, Label14)          \
+  X(TLabel, Label15)          \
+  X(TLabel, Label16)          \
+  X(TLabel, Label17)          \
+  X(TLabel, Label18)          \
+  X(TEdit, LV1)               \
+  X(TEdit, ATIME1)            \
+  X(TEdit, HP1)               \
+  X(TEdit, MAXHP1)            \
+  X(TEdit, AT1)               \
+  X(TEdit, DF1)               \
+  X(TEdit, SOLDIER1)          \
+  X(TEdit, MAXSOLDIER1)       \
+  X(TEdit, LV2)               \
+  X(TEdit, ATIME2)            \
+  X(TEdit, HP2)               \
+  X(TEdit, MAXHP2)            \
+  X(TEdit, AT2)               \
+  X(TEdit, DF2)               \
+  X(TEdit, SOLDIER2)          \
+  X(TEdit, MAXSOLDIER2)       \
+  X(TEdit, Edit1)             \
+  X(TEdit, Edit2)             \
+  X(TEdit, Edit3)             \
+  X(TButton, b11)             \
+  X(TButton, b12)             \
+  X(TButton, b13)             \
+  X(TButton, b14)             \
+  X(TButton, b15)             \
+  X(TButton, b16)             \
+  X(TButton, b17)             \
+  X(TButton, b18)             \
+  X(TButton, Button1)         \
+  X(TButton, Button2)         \
+  X(TButton, Button3)         \
+  X(TButton, Button4)         \
+  X(TButton, Button5)         \
+  X(TButton, Button6)         \
+  X(TButton, Button7)         \
+  X(TButton, Button8)         \
+  X(TButton, Button9)         \
+  X(TButton, Button10)        \
+  X(TButton, Button11)        \
+  X(TButton, Button12)        \
+  X(TButton, Button13)        \
+  X(TComboBox, LIST)          \
+  X(TMemo, Memo1)             \
+  X(TMemo, Memo2)             \
+  X(TMemo, Memo3)             \
+  X(TMemo, Memo4)             \
+  X(TOpenDialog, OpenDialog1)
+
+#define TORUGA_FORM1_HANDLERS(X) \
+  /* start-up (Unit1.cpp) */                              \
+  X(FormCreate)                                           \
+  X(FormShow)                                             \
+  /* the character page (CharacterPage.cpp) */            \
+  X(LISTChange)                                           \
+  X(b11Click)                                             \
+  X(b12Click)                                             \
+  X(b13Click)                                             \
+  X(b14Click)                                             \
+  X(b15Click)                                             \
+  X(b16Click)                                             \
+  X(b17Click)                                             \
+  X(b18Click)                                             \
+  X(Button2Click)                                         \
+  X(Button3Click)                                         \
+  /* the all-characters page (AllCharactersPage.cpp) */   \
+  X(Button1Click)                                         \
+  X(Button4Click)                                         \
+  X(Button5Click)                                         \
+  X(Button6Click)                                         \
+  X(Button7Click)                                         \
+  X(Button8Click)                                         \
+  X(Button9Click)                                         \
+  X(Button10Click)                                        \
+  X(Button11Click)                                        \
+  X(Button12Click)                                        \
+  /* the other page and page switching (OtherPage.cpp) */ \
+  X(tabChange)                                            \
+  X(Button13Click)
+
 // The editor's one window. Every component comes from the form description
 // (resource TFORM1) into the field of its name; the save file is chosen with
 // choose.
@@ -21,104 +126,13 @@ class TForm1 : public TForm {
  public:
   TForm1(FormOwner owner, ChooseFile choose);
 
-  TPageControl* tab = nullptr;
-  TTabSheet* toruga = nullptr;
-  TTabSheet* TabSheet1 = nullptr;
-  TTabSheet* TabSheet2 = nullptr;
-  TLabel* Label1 = nullptr;
-  TLabel* Label2 = nullptr;
-  TLabel* Label3 = nullptr;
-  TLabel* Label4 = nullptr;
-  TLabel* Label5 = nullptr;
-  TLabel* Label6 = nullptr;
-  TLabel* Label7 = nullptr;
-  TLabel* Label8 = nullptr;
-  TLabel* Label9 = nullptr;
-  TLabel* Label10 = nullptr;
-  TLabel* Label11 = nullptr;
-  TLabel* Label12 = nullptr;
-  TLabel* Label13 = nullptr;
-  TLabel* Label14 = nullptr;
-  TLabel* Label15 = nullptr;
-  TLabel* Label16 = nullptr;
-  TLabel* Label17 = nullptr;
-  TLabel* Label18 = nullptr;
-  TEdit* LV1 = nullptr;
-  TEdit* ATIME1 = nullptr;
-  TEdit* HP1 = nullptr;
-  TEdit* MAXHP1 = nullptr;
-  TEdit* AT1 = nullptr;
-  TEdit* DF1 = nullptr;
-  TEdit* SOLDIER1 = nullptr;
-  TEdit* MAXSOLDIER1 = nullptr;
-  TEdit* LV2 = nullptr;
-  TEdit* ATIME2 = nullptr;
-  TEdit* HP2 = nullptr;
-  TEdit* MAXHP2 = nullptr;
-  TEdit* AT2 = nullptr;
-  TEdit* DF2 = nullptr;
-  TEdit* SOLDIER2 = nullptr;
-  TEdit* MAXSOLDIER2 = nullptr;
-  TEdit* Edit1 = nullptr;
-  TEdit* Edit2 = nullptr;
-  TEdit* Edit3 = nullptr;
-  TButton* b11 = nullptr;
-  TButton* b12 = nullptr;
-  TButton* b13 = nullptr;
-  TButton* b14 = nullptr;
-  TButton* b15 = nullptr;
-  TButton* b16 = nullptr;
-  TButton* b17 = nullptr;
-  TButton* b18 = nullptr;
-  TButton* Button1 = nullptr;
-  TButton* Button2 = nullptr;
-  TButton* Button3 = nullptr;
-  TButton* Button4 = nullptr;
-  TButton* Button5 = nullptr;
-  TButton* Button6 = nullptr;
-  TButton* Button7 = nullptr;
-  TButton* Button8 = nullptr;
-  TButton* Button9 = nullptr;
-  TButton* Button10 = nullptr;
-  TButton* Button11 = nullptr;
-  TButton* Button12 = nullptr;
-  TButton* Button13 = nullptr;
-  TComboBox* LIST = nullptr;
-  TMemo* Memo1 = nullptr;
-  TMemo* Memo2 = nullptr;
-  TMemo* Memo3 = nullptr;
-  TMemo* Memo4 = nullptr;
-  TOpenDialog* OpenDialog1 = nullptr;
+#define TORUGA_COMPONENT_FIELD(Class, name) Class* name = nullptr;
+  TORUGA_FORM1_COMPONENTS(TORUGA_COMPONENT_FIELD)
+#undef TORUGA_COMPONENT_FIELD
 
-  // Start-up (Unit1.cpp).
-  void FormCreate(TObject* sender);
-  void FormShow(TObject* sender);
-  // The character page (CharacterPage.cpp).
-  void LISTChange(TObject* sender);
-  void b11Click(TObject* sender);
-  void b12Click(TObject* sender);
-  void b13Click(TObject* sender);
-  void b14Click(TObject* sender);
-  void b15Click(TObject* sender);
-  void b16Click(TObject* sender);
-  void b17Click(TObject* sender);
-  void b18Click(TObject* sender);
-  void Button2Click(TObject* sender);
-  void Button3Click(TObject* sender);
-  // The all-characters page (AllCharactersPage.cpp).
-  void Button1Click(TObject* sender);
-  void Button4Click(TObject* sender);
-  void Button5Click(TObject* sender);
-  void Button6Click(TObject* sender);
-  void Button7Click(TObject* sender);
-  void Button8Click(TObject* sender);
-  void Button9Click(TObject* sender);
-  void Button10Click(TObject* sender);
-  void Button11Click(TObject* sender);
-  void Button12Click(TObject* sender);
-  // The other page and page switching (OtherPage.cpp).
-  void tabChange(TObject* sender);
-  void Button13Click(TObject* sender);
+#define TORUGA_HANDLER_DECLARATION(name) void name(TObject* sender);
+  TORUGA_FORM1_HANDLERS(TORUGA_HANDLER_DECLARATION)
+#undef TORUGA_HANDLER_DECLARATION
 
  private:
   FormBindings Bindings();

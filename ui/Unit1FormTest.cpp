@@ -1,5 +1,5 @@
-// The form description of the editor window against the window's tables:
-// every component's kind, place, size, text, tab order and handler.
+// The form description of the editor window against the design's figures:
+// every component's kind, parent, place, size, text, tab order and handler.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,95 +16,129 @@ namespace {
 const std::vector<std::wstring> kWarningLines{L"各数値は、「６５５３５」までにして下さい", L"。",
                                               L"それ以上の数値を入れるとバグる可能", L"性があります。"};
 
-struct Expected {
+// The design's figures of every component, by the component that holds it:
+// kind (the class in the form description), place and size, the caption,
+// text or first note line, and the tab order. The event a component binds
+// follows from its kind and the handler from its name (Button2 and OnClick:
+// Button2Click).
+struct Figures {
   const wchar_t* name;
   const wchar_t* className;
-  const wchar_t* parent;
   int left, top, width, height;
   const wchar_t* text;  // caption, text, or the first memo line
   int tabOrder;         // -1: none
-  const wchar_t* event;
-  const wchar_t* handler;
+};
+
+struct Holder {
+  const wchar_t* name;
+  std::vector<Figures> components;
 };
 
 constexpr int kNone = -1;
 constexpr int kPageBounds = -2;  // a page takes its bounds from the page control
 
 // clang-format off
-const Expected kComponents[] = {
-    {L"tab", L"TPageControl", L"Form1", 0, 8, 353, 409, nullptr, 0, L"OnChange", L"tabChange"},
-    {L"toruga", L"TTabSheet", L"tab", kPageBounds, 0, 0, 0, L"キャラクター別", kNone, nullptr, nullptr},
-    {L"TabSheet1", L"TTabSheet", L"tab", kPageBounds, 0, 0, 0, L"全キャラクター", kNone, nullptr, nullptr},
-    {L"TabSheet2", L"TTabSheet", L"tab", kPageBounds, 0, 0, 0, L"その他", kNone, nullptr, nullptr},
-    // Page toruga.
-    {L"Label18", L"TLabel", L"toruga", 0, 5, 63, 12, L"キャラクター", kNone, nullptr, nullptr},
-    {L"LIST", L"TComboBox", L"toruga", 64, 0, 145, 20, L"", 16, L"OnChange", L"LISTChange"},
-    {L"Label1", L"TLabel", L"toruga", 0, 24, 34, 12, L"LEVEL", kNone, nullptr, nullptr},
-    {L"LV1", L"TEdit", L"toruga", 0, 40, 121, 20, L"", 0, nullptr, nullptr},
-    {L"b11", L"TButton", L"toruga", 128, 40, 33, 17, L"書換", 8, L"OnClick", L"b11Click"},
-    {L"Label6", L"TLabel", L"toruga", 168, 24, 48, 12, L"攻撃回数", kNone, nullptr, nullptr},
-    {L"ATIME1", L"TEdit", L"toruga", 168, 40, 121, 20, L"", 5, nullptr, nullptr},
-    {L"b12", L"TButton", L"toruga", 296, 40, 33, 17, L"書換", 9, L"OnClick", L"b12Click"},
-    {L"Label2", L"TLabel", L"toruga", 0, 64, 15, 12, L"HP", kNone, nullptr, nullptr},
-    {L"HP1", L"TEdit", L"toruga", 0, 80, 121, 20, L"", 1, nullptr, nullptr},
-    {L"b13", L"TButton", L"toruga", 128, 80, 33, 17, L"書換", 10, L"OnClick", L"b13Click"},
-    {L"Label3", L"TLabel", L"toruga", 168, 64, 43, 12, L"最大 HP", kNone, nullptr, nullptr},
-    {L"MAXHP1", L"TEdit", L"toruga", 168, 80, 121, 20, L"", 2, nullptr, nullptr},
-    {L"b14", L"TButton", L"toruga", 296, 80, 33, 17, L"書換", 11, L"OnClick", L"b14Click"},
-    {L"Label4", L"TLabel", L"toruga", 0, 102, 36, 12, L"攻撃力", kNone, nullptr, nullptr},
-    {L"AT1", L"TEdit", L"toruga", 0, 120, 121, 20, L"", 3, nullptr, nullptr},
-    {L"b15", L"TButton", L"toruga", 128, 120, 33, 17, L"書換", 12, L"OnClick", L"b15Click"},
-    {L"Label5", L"TLabel", L"toruga", 168, 104, 36, 12, L"防御力", kNone, nullptr, nullptr},
-    {L"DF1", L"TEdit", L"toruga", 168, 120, 121, 20, L"", 4, nullptr, nullptr},
-    {L"b16", L"TButton", L"toruga", 296, 120, 33, 17, L"書換", 13, L"OnClick", L"b16Click"},
-    {L"Label7", L"TLabel", L"toruga", 0, 144, 24, 12, L"兵力", kNone, nullptr, nullptr},
-    {L"SOLDIER1", L"TEdit", L"toruga", 0, 160, 121, 20, L"", 6, nullptr, nullptr},
-    {L"b17", L"TButton", L"toruga", 128, 160, 33, 17, L"書換", 14, L"OnClick", L"b17Click"},
-    {L"Label8", L"TLabel", L"toruga", 168, 144, 48, 12, L"兵力最大", kNone, nullptr, nullptr},
-    {L"MAXSOLDIER1", L"TEdit", L"toruga", 168, 160, 121, 20, L"", 7, nullptr, nullptr},
-    {L"b18", L"TButton", L"toruga", 296, 160, 33, 17, L"書換", 15, L"OnClick", L"b18Click"},
-    {L"Button2", L"TButton", L"toruga", 40, 184, 233, 33, L"全部書換", 18, L"OnClick", L"Button2Click"},
-    {L"Edit1", L"TEdit", L"toruga", 37, 232, 121, 20, L"", 19, nullptr, nullptr},
-    {L"Button3", L"TButton", L"toruga", 166, 230, 137, 26, L"全部を左の数値に書換", 20, L"OnClick", L"Button3Click"},
-    {L"Memo1", L"TMemo", L"toruga", 0, 272, 345, 105, L"各数値は、「６５５３５」までにして下さい", 17, nullptr, nullptr},
-    // Page TabSheet1.
-    {L"Memo2", L"TMemo", L"TabSheet1", 0, 0, 313, 33, L"全キャラクターを書き換えます", 7, nullptr, nullptr},
-    {L"Label9", L"TLabel", L"TabSheet1", 0, 40, 34, 12, L"LEVEL", kNone, nullptr, nullptr},
-    {L"LV2", L"TEdit", L"TabSheet1", 0, 56, 121, 20, L"", 0, nullptr, nullptr},
-    {L"Button1", L"TButton", L"TabSheet1", 128, 56, 33, 17, L"書換", 10, L"OnClick", L"Button1Click"},
-    {L"Label10", L"TLabel", L"TabSheet1", 168, 40, 48, 12, L"攻撃回数", kNone, nullptr, nullptr},
-    {L"ATIME2", L"TEdit", L"TabSheet1", 168, 56, 121, 20, L"", 1, nullptr, nullptr},
-    {L"Button4", L"TButton", L"TabSheet1", 296, 56, 33, 17, L"書換", 11, L"OnClick", L"Button4Click"},
-    {L"Label12", L"TLabel", L"TabSheet1", 0, 80, 15, 12, L"HP", kNone, nullptr, nullptr},
-    {L"HP2", L"TEdit", L"TabSheet1", 0, 96, 121, 20, L"", 2, nullptr, nullptr},
-    {L"Button5", L"TButton", L"TabSheet1", 128, 96, 33, 17, L"書換", 12, L"OnClick", L"Button5Click"},
-    {L"Label11", L"TLabel", L"TabSheet1", 168, 80, 43, 12, L"最大 HP", kNone, nullptr, nullptr},
-    {L"MAXHP2", L"TEdit", L"TabSheet1", 168, 96, 121, 20, L"", 3, nullptr, nullptr},
-    {L"Button6", L"TButton", L"TabSheet1", 296, 96, 33, 17, L"書換", 13, L"OnClick", L"Button6Click"},
-    {L"Label13", L"TLabel", L"TabSheet1", 0, 118, 36, 12, L"攻撃力", kNone, nullptr, nullptr},
-    {L"AT2", L"TEdit", L"TabSheet1", 0, 136, 121, 20, L"", 4, nullptr, nullptr},
-    {L"Button7", L"TButton", L"TabSheet1", 128, 136, 33, 17, L"書換", 14, L"OnClick", L"Button7Click"},
-    {L"Label14", L"TLabel", L"TabSheet1", 168, 120, 36, 12, L"防御力", kNone, nullptr, nullptr},
-    {L"DF2", L"TEdit", L"TabSheet1", 168, 136, 121, 20, L"", 5, nullptr, nullptr},
-    {L"Button8", L"TButton", L"TabSheet1", 296, 136, 33, 17, L"書換", 15, L"OnClick", L"Button8Click"},
-    {L"Label16", L"TLabel", L"TabSheet1", 0, 160, 24, 12, L"兵力", kNone, nullptr, nullptr},
-    {L"SOLDIER2", L"TEdit", L"TabSheet1", 0, 176, 121, 20, L"", 9, nullptr, nullptr},
-    {L"Button9", L"TButton", L"TabSheet1", 128, 176, 33, 17, L"書換", 16, L"OnClick", L"Button9Click"},
-    {L"Label15", L"TLabel", L"TabSheet1", 168, 160, 48, 12, L"兵力最大", kNone, nullptr, nullptr},
-    {L"MAXSOLDIER2", L"TEdit", L"TabSheet1", 168, 176, 121, 20, L"", 6, nullptr, nullptr},
-    {L"Button10", L"TButton", L"TabSheet1", 296, 176, 33, 17, L"書換", 17, L"OnClick", L"Button10Click"},
-    {L"Button11", L"TButton", L"TabSheet1", 16, 200, 273, 25, L"全部書換", 18, L"OnClick", L"Button11Click"},
-    {L"Edit2", L"TEdit", L"TabSheet1", 32, 232, 121, 20, L"", 20, nullptr, nullptr},
-    {L"Button12", L"TButton", L"TabSheet1", 168, 232, 137, 25, L"全部を左の数値に書換", 19, L"OnClick", L"Button12Click"},
-    {L"Memo3", L"TMemo", L"TabSheet1", 0, 272, 345, 105, L"各数値は、「６５５３５」までにして下さい", 8, nullptr, nullptr},
-    // Page TabSheet2.
-    {L"Label17", L"TLabel", L"TabSheet2", 8, 8, 24, 12, L"予算", kNone, nullptr, nullptr},
-    {L"Edit3", L"TEdit", L"TabSheet2", 8, 24, 121, 20, L"", 0, nullptr, nullptr},
-    {L"Button13", L"TButton", L"TabSheet2", 136, 24, 33, 17, L"書換", 1, L"OnClick", L"Button13Click"},
-    {L"Memo4", L"TMemo", L"TabSheet2", 0, 272, 345, 105, L"各数値は、「６５５３５」までにして下さい", 2, nullptr, nullptr},
-    {L"OpenDialog1", L"TOpenDialog", L"Form1", kNone, 0, 0, 0, nullptr, kNone, nullptr, nullptr},
+const Holder kLayout[] = {
+    {L"Form1", {
+        {L"tab", L"TPageControl", 0, 8, 353, 409, nullptr, 0},
+        {L"OpenDialog1", L"TOpenDialog", kNone, 0, 0, 0, nullptr, kNone},
+    }},
+    {L"tab", {
+        {L"toruga", L"TTabSheet", kPageBounds, 0, 0, 0, L"キャラクター別", kNone},
+        {L"TabSheet1", L"TTabSheet", kPageBounds, 0, 0, 0, L"全キャラクター", kNone},
+        {L"TabSheet2", L"TTabSheet", kPageBounds, 0, 0, 0, L"その他", kNone},
+    }},
+    {L"toruga", {
+        {L"Label18", L"TLabel", 0, 5, 63, 12, L"キャラクター", kNone},
+        {L"LIST", L"TComboBox", 64, 0, 145, 20, L"", 16},
+        {L"Label1", L"TLabel", 0, 24, 34, 12, L"LEVEL", kNone},
+        {L"LV1", L"TEdit", 0, 40, 121, 20, L"", 0},
+        {L"b11", L"TButton", 128, 40, 33, 17, L"書換", 8},
+        {L"Label6", L"TLabel", 168, 24, 48, 12, L"攻撃回数", kNone},
+        {L"ATIME1", L"TEdit", 168, 40, 121, 20, L"", 5},
+        {L"b12", L"TButton", 296, 40, 33, 17, L"書換", 9},
+        {L"Label2", L"TLabel", 0, 64, 15, 12, L"HP", kNone},
+        {L"HP1", L"TEdit", 0, 80, 121, 20, L"", 1},
+        {L"b13", L"TButton", 128, 80, 33, 17, L"書換", 10},
+        {L"Label3", L"TLabel", 168, 64, 43, 12, L"最大 HP", kNone},
+        {L"MAXHP1", L"TEdit", 168, 80, 121, 20, L"", 2},
+        {L"b14", L"TButton", 296, 80, 33, 17, L"書換", 11},
+        {L"Label4", L"TLabel", 0, 102, 36, 12, L"攻撃力", kNone},
+        {L"AT1", L"TEdit", 0, 120, 121, 20, L"", 3},
+        {L"b15", L"TButton", 128, 120, 33, 17, L"書換", 12},
+        {L"Label5", L"TLabel", 168, 104, 36, 12, L"防御力", kNone},
+        {L"DF1", L"TEdit", 168, 120, 121, 20, L"", 4},
+        {L"b16", L"TButton", 296, 120, 33, 17, L"書換", 13},
+        {L"Label7", L"TLabel", 0, 144, 24, 12, L"兵力", kNone},
+        {L"SOLDIER1", L"TEdit", 0, 160, 121, 20, L"", 6},
+        {L"b17", L"TButton", 128, 160, 33, 17, L"書換", 14},
+        {L"Label8", L"TLabel", 168, 144, 48, 12, L"兵力最大", kNone},
+        {L"MAXSOLDIER1", L"TEdit", 168, 160, 121, 20, L"", 7},
+        {L"b18", L"TButton", 296, 160, 33, 17, L"書換", 15},
+        {L"Button2", L"TButton", 40, 184, 233, 33, L"全部書換", 18},
+        {L"Edit1", L"TEdit", 37, 232, 121, 20, L"", 19},
+        {L"Button3", L"TButton", 166, 230, 137, 26, L"全部を左の数値に書換", 20},
+        {L"Memo1", L"TMemo", 0, 272, 345, 105, L"各数値は、「６５５３５」までにして下さい", 17},
+    }},
+    {L"TabSheet1", {
+        {L"Memo2", L"TMemo", 0, 0, 313, 33, L"全キャラクターを書き換えます", 7},
+        {L"Label9", L"TLabel", 0, 40, 34, 12, L"LEVEL", kNone},
+        {L"LV2", L"TEdit", 0, 56, 121, 20, L"", 0},
+        {L"Button1", L"TButton", 128, 56, 33, 17, L"書換", 10},
+        {L"Label10", L"TLabel", 168, 40, 48, 12, L"攻撃回数", kNone},
+        {L"ATIME2", L"TEdit", 168, 56, 121, 20, L"", 1},
+        {L"Button4", L"TButton", 296, 56, 33, 17, L"書換", 11},
+        {L"Label12", L"TLabel", 0, 80, 15, 12, L"HP", kNone},
+        {L"HP2", L"TEdit", 0, 96, 121, 20, L"", 2},
+        {L"Button5", L"TButton", 128, 96, 33, 17, L"書換", 12},
+        {L"Label11", L"TLabel", 168, 80, 43, 12, L"最大 HP", kNone},
+        {L"MAXHP2", L"TEdit", 168, 96, 121, 20, L"", 3},
+        {L"Button6", L"TButton", 296, 96, 33, 17, L"書換", 13},
+        {L"Label13", L"TLabel", 0, 118, 36, 12, L"攻撃力", kNone},
+        {L"AT2", L"TEdit", 0, 136, 121, 20, L"", 4},
+        {L"Button7", L"TButton", 128, 136, 33, 17, L"書換", 14},
+        {L"Label14", L"TLabel", 168, 120, 36, 12, L"防御力", kNone},
+        {L"DF2", L"TEdit", 168, 136, 121, 20, L"", 5},
+        {L"Button8", L"TButton", 296, 136, 33, 17, L"書換", 15},
+        {L"Label16", L"TLabel", 0, 160, 24, 12, L"兵力", kNone},
+        {L"SOLDIER2", L"TEdit", 0, 176, 121, 20, L"", 9},
+        {L"Button9", L"TButton", 128, 176, 33, 17, L"書換", 16},
+        {L"Label15", L"TLabel", 168, 160, 48, 12, L"兵力最大", kNone},
+        {L"MAXSOLDIER2", L"TEdit", 168, 176, 121, 20, L"", 6},
+        {L"Button10", L"TButton", 296, 176, 33, 17, L"書換", 17},
+        {L"Button11", L"TButton", 16, 200, 273, 25, L"全部書換", 18},
+        {L"Edit2", L"TEdit", 32, 232, 121, 20, L"", 20},
+        {L"Button12", L"TButton", 168, 232, 137, 25, L"全部を左の数値に書換", 19},
+        {L"Memo3", L"TMemo", 0, 272, 345, 105, L"各数値は、「６５５３５」までにして下さい", 8},
+    }},
+    {L"TabSheet2", {
+        {L"Label17", L"TLabel", 8, 8, 24, 12, L"予算", kNone},
+        {L"Edit3", L"TEdit", 8, 24, 121, 20, L"", 0},
+        {L"Button13", L"TButton", 136, 24, 33, 17, L"書換", 1},
+        {L"Memo4", L"TMemo", 0, 272, 345, 105, L"各数値は、「６５５３５」までにして下さい", 2},
+    }},
 };
 // clang-format on
+
+struct Row {
+  const Figures& figures;
+  std::wstring parent;
+};
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows;
+  for (const Holder& holder : kLayout) {
+    for (const Figures& figures : holder.components) rows.push_back({figures, holder.name});
+  }
+  return rows;
+}
+
+// The one event a component of that kind binds, or nullptr.
+const wchar_t* EventOf(std::wstring_view className) {
+  if (className == L"TButton") return L"OnClick";
+  if (className == L"TComboBox" || className == L"TPageControl") return L"OnChange";
+  return nullptr;
+}
 
 struct Component {
   const FormObject* object;
@@ -193,22 +227,25 @@ TEST_F(Unit1FormTest, HoldsTheWindowSettings) {
 
 TEST_F(Unit1FormTest, HoldsEveryComponentOfTheTablesAndNoOther) {
   std::map<std::wstring, Component> components = Components();
-  EXPECT_EQ(components.size(), std::size(kComponents));
-  for (const Expected& expected : kComponents) {
-    EXPECT_EQ(components.erase(expected.name), 1u) << "missing: " << testing::PrintToString(std::wstring(expected.name));
+  const std::vector<Row> rows = Rows();
+  EXPECT_EQ(components.size(), rows.size());
+  for (const Row& row : rows) {
+    const std::wstring name = row.figures.name;
+    EXPECT_EQ(components.erase(name), 1u) << "missing: " << testing::PrintToString(name);
   }
   for (const auto& [name, component] : components) ADD_FAILURE() << "not in the tables: " << testing::PrintToString(name);
 }
 
 TEST_F(Unit1FormTest, PlacesEachComponentAsTheTablesSay) {
   const std::map<std::wstring, Component> components = Components();
-  for (const Expected& expected : kComponents) {
+  for (const Row& row : Rows()) {
+    const Figures& expected = row.figures;
     const auto found = components.find(expected.name);
     if (found == components.end()) continue;  // reported by the test above
     SCOPED_TRACE(testing::PrintToString(std::wstring(expected.name)));
     const FormObject& object = *found->second.object;
     EXPECT_EQ(object.className, expected.className);
-    EXPECT_EQ(found->second.parent, expected.parent);
+    EXPECT_EQ(found->second.parent, row.parent);
     if (expected.left >= 0) {
       EXPECT_TRUE(HasInteger(Find(object, L"Left"), expected.left)) << "Left";
       EXPECT_TRUE(HasInteger(Find(object, L"Top"), expected.top)) << "Top";
@@ -234,14 +271,16 @@ TEST_F(Unit1FormTest, PlacesEachComponentAsTheTablesSay) {
     } else {
       EXPECT_TRUE(HasInteger(Find(object, L"TabOrder"), expected.tabOrder)) << "TabOrder";
     }
+    const wchar_t* event = EventOf(expected.className);
     for (const FormProperty& property : object.properties) {
       if (!property.name.starts_with(L"On")) continue;
-      ASSERT_NE(expected.event, nullptr) << testing::PrintToString(property.name);
-      EXPECT_EQ(property.name, expected.event);
-      EXPECT_TRUE(HasText(&property.value, FormValue::Kind::Identifier, expected.handler));
+      ASSERT_NE(event, nullptr) << testing::PrintToString(property.name);
+      EXPECT_EQ(property.name, event);
+      const std::wstring handler = std::wstring(expected.name) + std::wstring(event).substr(2);
+      EXPECT_TRUE(HasText(&property.value, FormValue::Kind::Identifier, handler));
     }
-    if (expected.event != nullptr) {
-      EXPECT_NE(Find(object, expected.event), nullptr);
+    if (event != nullptr) {
+      EXPECT_NE(Find(object, event), nullptr);
     }
   }
 }

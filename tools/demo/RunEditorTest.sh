@@ -12,9 +12,7 @@ arch=$2
 work=$build/tools/demo/players-prefix-test-$arch
 prefix=$work/wineprefix
 export WINEPREFIX=$prefix WINEARCH=$arch WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
-# Wine reads the Japanese names in our commands in the locale's charset.
-export LC_ALL=C.UTF-8
+source "$here/../wine/env.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -25,15 +23,14 @@ fail() {
 source "$here/../virtual-display.sh"
 start_virtual_display
 cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
+  stop_wine_server "$prefix"
+  stop_virtual_display
 }
 trap cleanup EXIT
 
 # The player's prefix is made once; the game's files and settings are laid
 # anew on every run. Wine's helper processes keep the output of the first
 # command open, so it gets none.
-source "$here/../wine/prefix.sh"
 remove_prefix_without_32_bit_part "$prefix"
 mkdir -p "$prefix"
 if [ ! -f "$prefix.ready" ]; then
@@ -55,7 +52,7 @@ mkdir -p "$game"
 winepath -w "$game" >"$work/game-folder" 2>/dev/null </dev/null
 game_folder=$(cat "$work/game-folder")
 quiet wine "$build/tools/sample-save/MakeSampleSave.exe" "$game_folder" || fail "no save in the player's game folder"
-quiet wine reg add 'HKCU\Software\Vantorel\雷鳴城トルガ' /ve /t REG_SZ /d "$game_folder" /f
+quiet wine reg add "HKCU\\$TORUGA_GAME_KEY" /ve /t REG_SZ /d "$game_folder" /f
 quiet wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f || true
 quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'VL PGothic' /f
 quiet wine reg delete 'HKCU\Software\Wine\X11 Driver' /f || true
@@ -74,7 +71,7 @@ snapshot() {
   mkdir -p "$out"
   (
     cd "$out"
-    export_key game.reg 'HKEY_CURRENT_USER\Software\Vantorel'
+    export_key game.reg "HKEY_CURRENT_USER\\${TORUGA_GAME_KEY%\\*}"
     export_key fonts.reg 'HKEY_CURRENT_USER\Software\Wine\Fonts'
     export_key x11.reg 'HKEY_CURRENT_USER\Software\Wine\X11 Driver'
   )
@@ -87,7 +84,7 @@ iconv -f UTF-16LE -t UTF-8 "$work/before/game.reg" 2>/dev/null | tr -d '\r' | gr
   fail "the game's registry key could not be read"
 log=$work/run-editor.log
 # As a player starts it: no server running in the prefix, no WINEDEBUG.
-wineserver -k >/dev/null 2>&1 || true
+stop_wine_server "$prefix"
 wineserver -w
 env -u WINEDEBUG "$here/run-editor.sh" "$build" >"$log" 2>&1 &
 runner=$!

@@ -9,13 +9,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 save_folder=$1
 placement=${2:-managed}
-# Wine reads its arguments in the locale's charset; the key name is Japanese.
-export LC_ALL=C.UTF-8
 
 # The marker outside the prefix records which set-up made it, so a changed
 # set-up is applied again.
 ready="$WINEPREFIX.ready"
-source "$here/../wine/prefix.sh"
+source "$here/../wine/env.sh"
 remove_prefix_without_32_bit_part "$WINEPREFIX"
 setup=$here/../wine/prepare-prefix.sh
 setup_version=$(sha256sum <"$setup")
@@ -38,7 +36,7 @@ fi
 wineserver -p >/dev/null 2>&1 </dev/null || true
 managed=Y
 [ "$placement" = unmanaged ] && managed=N
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f >/dev/null 2>&1 </dev/null
+set_window_placement "$managed" >/dev/null 2>&1 </dev/null
 
 game_folder=$(winepath -w "$save_folder" 2>/dev/null </dev/null)
-wine reg add 'HKCU\Software\Vantorel\雷鳴城トルガ' /ve /t REG_SZ /d "$game_folder" /f >/dev/null 2>&1 </dev/null
+wine reg add "HKCU\\$TORUGA_GAME_KEY" /ve /t REG_SZ /d "$game_folder" /f >/dev/null 2>&1 </dev/null

@@ -13,7 +13,7 @@ editor=$build/app/TorugaEdit.exe
 for program in "$editor" "$build/tools/sample-save/MakeSampleSave.exe" "$build/tools/demo/Tour.exe"; do
   [ -f "$program" ] || { echo "run: $program is missing; build first" >&2; exit 1; }
 done
-source "$here/../wine/prefix.sh"
+source "$here/../wine/env.sh"
 if ! wine_has_32_bit_part; then
   echo "run: Wine's 32-bit part is missing; install it: sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install wine32:i386" >&2
   exit 1
@@ -23,16 +23,11 @@ exec 2> >(without_wine_start_notes >&2)
 save_folder=$build/demo/save
 tour_folder=$build/tour
 
-export WINEDEBUG=${WINEDEBUG:--all}
-# No offer to install Mono or Gecko, no menu entries or file associations on
-# the Linux desktop, no debugger waiting after a crash.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
-
 demo_prefix=false
 virtual_display=
 cleanup() {
-  if $demo_prefix; then wineserver -k >/dev/null 2>&1 || true; fi
-  if [ -n "$virtual_display" ]; then kill "$virtual_display" 2>/dev/null || true; fi
+  if $demo_prefix; then stop_wine_server "$WINEPREFIX"; fi
+  if [ -n "$virtual_display" ]; then stop_virtual_display; fi
 }
 trap cleanup EXIT
 

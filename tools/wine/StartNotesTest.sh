@@ -2,7 +2,7 @@
 # The filter of Wine's output drops its start-up notes and keeps every other
 # line: each case is a line Wine prints and whether a player sees it.
 set -euo pipefail
-source "$(dirname "$0")/prefix.sh"
+source "$(dirname "$0")/env.sh"
 status=0
 while IFS='|' read -r shown line; do
   [ -n "$line" ] || continue

@@ -5,11 +5,10 @@
 # windows that a window manager frames (TORUGA_MANAGED_WINDOWS=Y) and for
 # another screen resolution (TORUGA_DPI, in dots per inch).
 set -e
-# wine reads its arguments in the locale's charset; the font names are Japanese.
-export LC_ALL=C.UTF-8
+. "$(dirname "$0")/env.sh"
 wineserver -p
 wine wineboot
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "${TORUGA_MANAGED_WINDOWS:-N}" /f
+set_window_placement "${TORUGA_MANAGED_WINDOWS:-N}"
 if [ -n "${TORUGA_DPI:-}" ]; then
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$TORUGA_DPI" /f
 fi

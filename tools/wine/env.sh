@@ -1,4 +1,27 @@
-# Sourced (POSIX sh): facts about Wine and its prefixes.
+# Sourced (POSIX sh) by every script that runs Wine: the settings all our Wine
+# runs share, the game's registry key, and facts about Wine and its prefixes.
+
+# Quiet unless asked; no offer to install Mono or Gecko, no menu entries or
+# file associations on the Linux desktop, no debugger waiting after a crash.
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
+# Wine reads its arguments in the locale's charset; our font names and the
+# game's key are Japanese.
+export LC_ALL=C.UTF-8
+
+# The game's key under HKEY_CURRENT_USER; its default value names the game's folder.
+TORUGA_GAME_KEY='Software\Vantorel\雷鳴城トルガ'
+
+# Whether a window manager places the windows (Y) or Wine itself does (N, for
+# a display without one), in the prefix named by WINEPREFIX.
+set_window_placement() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f
+}
+
+# Ends the prefix's Wine server and every program in it.
+stop_wine_server() {
+  WINEPREFIX="$1" wineserver -k >/dev/null 2>&1 || true
+}
 
 # A 64-bit prefix made while Wine had no 32-bit part cannot run the editor, a
 # 32-bit program, nor even Wine's own tools once that part is installed
@@ -12,7 +35,7 @@ prefix_lacks_32_bit_part() {
 remove_prefix_without_32_bit_part() {
   if prefix_lacks_32_bit_part "$1"; then
     echo "Wine prefix $1 has no 32-bit part; making it again" >&2
-    WINEPREFIX="$1" wineserver -k >/dev/null 2>&1 || true
+    stop_wine_server "$1"
     rm -rf "$1"
     rm -f "$1.ready"
   fi
