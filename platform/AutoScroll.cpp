@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Dpi.h"
 
 void AutoScroll::Update(HWND window, SIZE extent) {
   if (updating_) return;
@@ -27,12 +26,11 @@ void AutoScroll::Update(HWND window, SIZE extent) {
   MoveTo(window, GetScrollPos(window, SB_HORZ), GetScrollPos(window, SB_VERT));
 }
 
-void AutoScroll::Scroll(HWND window, int bar, WORD request) {
+void AutoScroll::Scroll(HWND window, int bar, WORD request, int line) {
   SCROLLINFO info{};
   info.cbSize = sizeof info;
   info.fMask = SIF_ALL;
   GetScrollInfo(window, bar, &info);
-  const int line = ScaleFromDesign(8);
   const int page = static_cast<int>(info.nPage);
   int position = info.nPos;
   switch (request) {
@@ -53,6 +51,12 @@ void AutoScroll::Scroll(HWND window, int bar, WORD request) {
   } else {
     MoveTo(window, x_, position);
   }
+}
+
+void AutoScroll::ScrollHome(HWND window) {
+  SetScrollPos(window, SB_HORZ, 0, FALSE);
+  SetScrollPos(window, SB_VERT, 0, FALSE);
+  MoveTo(window, 0, 0);
 }
 
 void AutoScroll::MoveTo(HWND window, int x, int y) {

@@ -1,6 +1,21 @@
 #include "platform/Dpi.h"
 
-#include <windows.h>
+namespace {
+
+using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+
+// Looked up, not imported: older Windows has no such function and would not
+// start the program.
+GetDpiForWindowFunction GetDpiForWindowOfTheSystem() {
+  static const auto function = [] {
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const FARPROC found = user32 != nullptr ? GetProcAddress(user32, "GetDpiForWindow") : nullptr;
+    return reinterpret_cast<GetDpiForWindowFunction>(reinterpret_cast<void (*)()>(found));
+  }();
+  return function;
+}
+
+}  // namespace
 
 int SystemDpi() {
   static const int dpi = [] {
@@ -12,4 +27,10 @@ int SystemDpi() {
   return dpi;
 }
 
-int ScaleFromDesign(int value) { return MulDiv(value, SystemDpi(), kDesignDpi); }
+int WindowDpi(HWND window) {
+  if (const GetDpiForWindowFunction dpiForWindow = GetDpiForWindowOfTheSystem()) {
+    const auto dpi = static_cast<int>(dpiForWindow(window));
+    if (dpi > 0) return dpi;
+  }
+  return SystemDpi();
+}

@@ -54,17 +54,27 @@ void TComboBox::HandleCreated() {
   for (const std::wstring& item : items_) {
     SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   }
-  // The field takes the height of the form description; the system sizes it by the font.
-  RECT field;
-  GetWindowRect(Handle(), &field);
-  const int fieldHeight = ScaleFromDesign(Height());
-  const auto selectionHeight = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-  SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-               selectionHeight + fieldHeight - (field.bottom - field.top));
+  FitHeights();
+}
+
+void TComboBox::FitHeights() {
+  // The field takes the height of the form description; the system sizes it
+  // by the font. A second round mends a system that adds to the height it is
+  // given (Wine makes the field 2 pixels higher) as far as it lets the field
+  // shrink: Wine keeps it a pixel above 20 with the form's 12-pixel font.
+  const int fieldHeight = ScaleToDpi(Height(), Dpi());
+  auto selectionHeight = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  for (int round = 0; round < 2; ++round) {
+    RECT field;
+    GetWindowRect(Handle(), &field);
+    if (field.bottom - field.top == fieldHeight) break;
+    selectionHeight += fieldHeight - (field.bottom - field.top);
+    SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), selectionHeight);
+  }
   // The dropped list shows dropDownCount_ entries.
   SendMessageW(Handle(), CB_SETMINVISIBLE, static_cast<WPARAM>(dropDownCount_), 0);
   const auto itemHeight = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
-  SetWindowPos(Handle(), nullptr, 0, 0, ScaleFromDesign(Width()), fieldHeight + dropDownCount_ * itemHeight + 2,
+  SetWindowPos(Handle(), nullptr, 0, 0, ScaleToDpi(Width(), Dpi()), fieldHeight + dropDownCount_ * itemHeight + 2,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -33,9 +33,11 @@ class TComboBox : public TControl {
  protected:
   WindowParams Params() const override;
   void HandleCreated() override;
+  void HandleDpiChanged() override { FitHeights(); }
   bool HandleCommand(WORD notification) override;
 
  private:
+  void FitHeights();
   void Change();
 
   std::vector<std::wstring> items_;

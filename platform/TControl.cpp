@@ -61,19 +61,31 @@ bool TControl::ApplyProperty(const FormProperty& property, EventBinder&) {
   return true;
 }
 
-RECT TControl::InitialBounds() const {
-  const int left = ScaleFromDesign(left_);
-  const int top = ScaleFromDesign(top_);
-  return RECT{left, top, left + ScaleFromDesign(width_), top + ScaleFromDesign(height_)};
+RECT TControl::Bounds() const {
+  const int dpi = Dpi();
+  const int left = ScaleToDpi(left_, dpi);
+  const int top = ScaleToDpi(top_, dpi);
+  return RECT{left, top, left + ScaleToDpi(width_, dpi), top + ScaleToDpi(height_, dpi)};
+}
+
+int TControl::Dpi() const { return parent_ != nullptr ? parent_->Dpi() : kDesignDpi; }
+
+void TControl::ApplyDpi() {
+  const RECT bounds = Bounds();
+  SetWindowPos(Handle(), nullptr, bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle(Dpi())), TRUE);
+  HandleDpiChanged();
+  for (TControl* child : controls_) child->ApplyDpi();
 }
 
 void TControl::CreateHandle() {
   const WindowParams params = Params();
-  if (CreateWindowFor(params.exStyle, params.className, text_.c_str(), params.style, InitialBounds(),
+  if (CreateWindowFor(params.exStyle, params.className, text_.c_str(), params.style, Bounds(),
                       ParentWindow(), controlId_) == nullptr) {
     throw Exception(L"The window of " + Name() + L" cannot be created");
   }
-  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle()), FALSE);
+  SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_->Handle(Dpi())), FALSE);
   HandleCreated();
   for (TControl* child : ControlsInTabOrder()) child->CreateHandle();
 }

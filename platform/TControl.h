@@ -12,8 +12,9 @@
 #include "platform/TFont.h"
 #include "platform/WindowProcedure.h"
 
-// A component with a window. Positions and sizes are kept as the form
-// description gives them (96 DPI) and scaled when the window is created.
+// A component with a window. Positions, sizes and fonts are kept as the form
+// description gives them (96 DPI) and scaled to the form's DPI, when the
+// window is created and again from the same figures when that DPI changes.
 class TControl : public TComponent, public WindowObject {
  public:
   HWND Handle() const { return WindowHandle(); }
@@ -48,7 +49,12 @@ class TControl : public TComponent, public WindowObject {
   const TFont& Font() const { return *font_; }
 
   // In the parent's client area, scaled; a top-level window's on the screen.
-  virtual RECT InitialBounds() const;
+  virtual RECT Bounds() const;
+  // The resolution the control is laid out for: its form's.
+  virtual int Dpi() const;
+  // After the form's DPI has changed: the place, the size and the font at
+  // the new DPI, for this control and every control inside it.
+  void ApplyDpi();
 
  protected:
   explicit TControl(TColor color) : color_(color) {}
@@ -63,6 +69,8 @@ class TControl : public TComponent, public WindowObject {
   // The parent window, or the owner of a top-level window.
   virtual HWND ParentWindow() const { return parent_ != nullptr ? parent_->Handle() : nullptr; }
   virtual void HandleCreated() {}
+  // After ApplyDpi has placed the control and given it its font.
+  virtual void HandleDpiChanged() {}
 
   // Passes the notifications a window gets about a control to that control.
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -13,8 +13,11 @@ TFont::TFont(const TFont& other)
       underline_(other.underline_),
       strikeOut_(other.strikeOut_) {}
 
-TFont::~TFont() {
-  if (handle_ != nullptr) DeleteObject(handle_);
+TFont::~TFont() { ReleaseHandles(); }
+
+void TFont::ReleaseHandles() {
+  for (const Made& made : made_) DeleteObject(made.handle);
+  made_.clear();
 }
 
 bool TFont::ApplyProperty(std::wstring_view subName, const FormProperty& property) {
@@ -39,18 +42,17 @@ bool TFont::ApplyProperty(std::wstring_view subName, const FormProperty& propert
   } else {
     return false;
   }
-  if (handle_ != nullptr) {
-    DeleteObject(handle_);
-    handle_ = nullptr;
-  }
+  ReleaseHandles();
   return true;
 }
 
-HFONT TFont::Handle() const {
-  if (handle_ == nullptr) {
-    handle_ = CreateFontW(ScaleFromDesign(height_), 0, 0, 0, bold_ ? FW_BOLD : FW_NORMAL, italic_, underline_,
-                          strikeOut_, charset_, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          DEFAULT_PITCH | FF_DONTCARE, name_.c_str());
+HFONT TFont::Handle(int dpi) const {
+  for (const Made& made : made_) {
+    if (made.dpi == dpi) return made.handle;
   }
-  return handle_;
+  const HFONT handle = CreateFontW(ScaleToDpi(height_, dpi), 0, 0, 0, bold_ ? FW_BOLD : FW_NORMAL, italic_, underline_,
+                                   strikeOut_, charset_, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH | FF_DONTCARE, name_.c_str());
+  made_.push_back({dpi, handle});
+  return handle;
 }

@@ -4,11 +4,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/FormDescription.h"
 #include "platform/TColor.h"
 
-// A font of the form description, scaled to the system DPI when first used.
+// A font of the form description, made for each DPI it is asked for.
 class TFont {
  public:
   TFont() = default;
@@ -19,7 +20,10 @@ class TFont {
   // subName is what follows "Font." in the property name.
   bool ApplyProperty(std::wstring_view subName, const FormProperty& property);
 
-  HFONT Handle() const;
+  // The font at that resolution. It lives as long as this object, so that a
+  // window still holding it while its form changes DPI never draws with a
+  // deleted font.
+  HFONT Handle(int dpi) const;
   TColor Color() const { return color_; }
 
  private:
@@ -31,5 +35,11 @@ class TFont {
   bool italic_ = false;
   bool underline_ = false;
   bool strikeOut_ = false;
-  mutable HFONT handle_ = nullptr;
+  void ReleaseHandles();
+
+  struct Made {
+    int dpi;
+    HFONT handle;
+  };
+  mutable std::vector<Made> made_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Dpi.h"
 #include "platform/ExceptionBarrier.h"
 #include "platform/TPageControl.h"
 
@@ -160,18 +159,44 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_DPICHANGED:
+      ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_SIZE:
       if (autoScroll_ && wParam != SIZE_MINIMIZED) scroll_.Update(Handle(), ControlsExtent());
       break;
     case WM_HSCROLL:
     case WM_VSCROLL:
       if (lParam == 0) {
-        scroll_.Scroll(Handle(), message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+        scroll_.Scroll(Handle(), message == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam), ScaleToDpi(8, dpi_));
         return 0;
       }
       break;
   }
   return TControl::HandleMessage(message, wParam, lParam);
+}
+
+// The window may have come up on a monitor of another DPI than the screen's;
+// its controls, made after it, then take that DPI from the start.
+void TForm::HandleCreated() {
+  const int dpi = WindowDpi(Handle());
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  const RECT bounds = Bounds();
+  SetWindowPos(Handle(), nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The window takes the frame the system suggests; everything inside is placed
+// and sized anew from the form's own figures, never from the rounded ones of
+// the DPI before, so that a way there and back ends where it began.
+void TForm::ChangeDpi(int dpi, const RECT& frame) {
+  dpi_ = dpi;
+  scroll_.ScrollHome(Handle());
+  SetWindowPos(Handle(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  for (TControl* child : ControlsInTabOrder()) child->ApplyDpi();
+  if (autoScroll_) scroll_.Update(Handle(), ControlsExtent());
 }
 
 void TForm::CentreOnScreen() {
@@ -199,7 +224,7 @@ void TForm::RestoreFocus() {
 SIZE TForm::ControlsExtent() const {
   SIZE extent{0, 0};
   for (TControl* child : ControlsInTabOrder()) {
-    const RECT bounds = child->InitialBounds();
+    const RECT bounds = child->Bounds();
     extent.cx = std::max(extent.cx, bounds.right);
     extent.cy = std::max(extent.cy, bounds.bottom);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/AutoScroll.h"
+#include "platform/Dpi.h"
 #include "platform/TControl.h"
 
 // The application window as a form sees it: the owner of the form's window
@@ -52,13 +53,16 @@ class TForm : public TControl {
 
   bool AcceptsChild(const TControl& child) const override;
   bool ApplyProperty(const FormProperty& property, EventBinder& events) override;
+  int Dpi() const override { return dpi_; }
 
  protected:
   WindowParams Params() const override;
   HWND ParentWindow() const override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void HandleCreated() override;
 
  private:
+  void ChangeDpi(int dpi, const RECT& frame);
   void CentreOnScreen();
   void RestoreFocus();
   SIZE ControlsExtent() const;
@@ -77,5 +81,6 @@ class TForm : public TControl {
   bool closing_ = false;
   HWND lastFocus_ = nullptr;
   AutoScroll scroll_;
+  int dpi_ = SystemDpi();
   std::vector<std::unique_ptr<TComponent>> components_;
 };

@@ -12,9 +12,9 @@ TControl::WindowParams TLabel::Params() const {
   return {L"STATIC", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
 }
 
-void TLabel::HandleCreated() {
+void TLabel::FitToCaption() {
   HDC dc = GetDC(Handle());
-  HGDIOBJ previousFont = SelectObject(dc, Font().Handle());
+  HGDIOBJ previousFont = SelectObject(dc, Font().Handle(Dpi()));
   RECT text{0, 0, 0, 0};
   DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previousFont);

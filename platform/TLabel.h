@@ -15,5 +15,9 @@ class TLabel : public TControl {
 
  protected:
   WindowParams Params() const override;
-  void HandleCreated() override;
+  void HandleCreated() override { FitToCaption(); }
+  void HandleDpiChanged() override { FitToCaption(); }
+
+ private:
+  void FitToCaption();
 };

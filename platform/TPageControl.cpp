@@ -157,7 +157,7 @@ TControl::WindowParams TTabSheet::Params() const {
           WS_EX_CONTROLPARENT};
 }
 
-RECT TTabSheet::InitialBounds() const { return PageControl()->DisplayRect(); }
+RECT TTabSheet::Bounds() const { return PageControl()->DisplayRect(); }
 
 LRESULT TTabSheet::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_ERASEBKGND) {

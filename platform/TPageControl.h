@@ -23,7 +23,7 @@ class TTabSheet : public TControl {
 
  protected:
   WindowParams Params() const override;
-  RECT InitialBounds() const override;
+  RECT Bounds() const override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 

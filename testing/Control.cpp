@@ -82,3 +82,10 @@ void Control::ClickPageTab(int index) const {
 void Control::SystemCommand(WPARAM command) const { Tell(window_, WM_SYSCOMMAND, command); }
 
 bool Control::IsOnScreen() const { return IsWindowVisible(window_) && !IsIconic(window_); }
+
+// The message's rectangle is read where the window lives.
+void Control::ChangeDpi(int dpi, const RECT& suggestedFrame) const {
+  RemoteMemory frame(process_, sizeof suggestedFrame);
+  frame.Write(0, &suggestedFrame, sizeof suggestedFrame);
+  Ask(window_, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(frame.At(0)));
+}

@@ -44,6 +44,10 @@ class Control {
   // Visible and not minimised.
   bool IsOnScreen() const;
 
+  // A top-level window: the message the system sends when the window comes
+  // to a monitor of that DPI, with the frame it suggests there.
+  void ChangeDpi(int dpi, const RECT& suggestedFrame) const;
+
  private:
   HWND window_;
   HANDLE process_;
