@@ -85,17 +85,24 @@ void BareHandlers::WriteCharacterWord(std::size_t stat, std::uint16_t word) {
   save_.WriteWord(word);
 }
 
-void BareHandlers::WriteCharacterField(std::size_t stat) { WriteCharacterWord(stat, TypedWord(characterEdits_[stat])); }
+// As in the editor, the seek comes before the text is read.
+void BareHandlers::WriteCharacterField(std::size_t stat) {
+  save_.Seek(StatPosition(kStatOrder[stat], currentCharacter_ / 2));
+  save_.WriteWord(TypedWord(characterEdits_[stat]));
+}
 
-void BareHandlers::WriteAllCharacters(std::size_t stat, std::uint16_t word) {
-  for (int index = 0; index < kCharacterCount; ++index) {
+void BareHandlers::WriteAllCharacters(std::size_t stat, std::uint16_t word, int first) {
+  for (int index = first; index < kCharacterCount; ++index) {
     save_.Seek(StatPosition(kStatOrder[stat], index));
     save_.WriteWord(word);
   }
 }
 
 void BareHandlers::WriteAllCharactersField(std::size_t stat) {
-  WriteAllCharacters(stat, TypedWord(allCharactersEdits_[stat]));
+  save_.Seek(StatPosition(kStatOrder[stat], 0));
+  const std::uint16_t word = TypedWord(allCharactersEdits_[stat]);
+  save_.WriteWord(word);
+  WriteAllCharacters(stat, word, 1);
 }
 
 void BareHandlers::HandleClick(HWND button) {

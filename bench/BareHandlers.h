@@ -36,7 +36,7 @@ class BareHandlers {
   void WriteCharacterWord(std::size_t stat, std::uint16_t word);
   void WriteCharacterField(std::size_t stat);
   void WriteAllCharactersField(std::size_t stat);
-  void WriteAllCharacters(std::size_t stat, std::uint16_t word);
+  void WriteAllCharacters(std::size_t stat, std::uint16_t word, int first = 0);
   void HandleClick(HWND button);
   void ChangePage();
   void SetListSelection(int index);

@@ -48,6 +48,13 @@ LRESULT EditorSession::Send(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 double EditorSession::TimedSend(HWND window, UINT message, WPARAM wParam, LPARAM lParam) const {
+  // The user works in the window that is timed: it is the active one, as two
+  // programs driven in turns would otherwise have one timed in the background
+  // and the other's clicks pay for the switch.
+  if (GetForegroundWindow() != mainWindow_) {
+    SetForegroundWindow(mainWindow_);
+    Send(mainWindow_, WM_NULL);
+  }
   RedrawWindow(mainWindow_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
   const Stopwatch stopwatch;
   Send(window, message, wParam, lParam);

@@ -26,8 +26,9 @@ class EditorSession {
   HWND Component(std::wstring_view name) const;
 
   LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
-  // Send, timed in microseconds. The editor first paints what the messages
-  // before invalidated, untimed, so that the timed one waits for no painting.
+  // Send, timed in microseconds. Untimed before it, the window becomes the
+  // active one and paints what the messages before invalidated, so that the
+  // timed one waits for no painting.
   double TimedSend(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
   void SetText(std::wstring_view component, std::wstring_view text) const;
   std::wstring Text(std::wstring_view component) const;

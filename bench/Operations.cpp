@@ -86,17 +86,23 @@ HWND ListField(const EditorSession& window) {
 
 // A click into the field gives it the focus, as the user's does before
 // choosing with the keys.
-void PrepareListChange(const EditorSession& window) {
-  window.ChoosePage(kCharacterPage);
-  window.Send(window.Component(L"LIST"), CB_SETCURSEL, kChosenCharacter);
+void ClickIntoListField(const EditorSession& window) {
   HWND field = ListField(window);
   window.Send(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
   window.Send(field, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
 }
 
+void PrepareListChange(const EditorSession& window) {
+  window.ChoosePage(kCharacterPage);
+  window.Send(window.Component(L"LIST"), CB_SETCURSEL, kChosenCharacter);
+  ClickIntoListField(window);
+}
+
 // Down selects the next entry, Up the one before: each press is a real
-// selection change that the list reports before the sent key returns.
+// selection change that the list reports before the sent key returns. The
+// field has the focus for each press, also after the other program's turn.
 double ListChangeStep(const EditorSession& window, int repetition) {
+  ClickIntoListField(window);
   return window.TimedSend(ListField(window), WM_KEYDOWN, repetition % 2 == 0 ? VK_DOWN : VK_UP);
 }
 

@@ -4,20 +4,21 @@
 #include "save/SaveLayout.h"
 #include "ui/Unit1.h"
 
-void TForm1::WriteWordToAllCharacters(StatKey key, std::uint16_t word) {
-  for (int index = 0; index < kCharacterCount; ++index) {
+void TForm1::WriteWordToAllCharacters(StatKey key, std::uint16_t word, int first) {
+  for (int index = first; index < kCharacterCount; ++index) {
     saveFile_.Seek(StatPosition(key, index));
     saveFile_.WriteWord(word);
   }
 }
 
-// Each character's word is sought before the text is converted, so that
-// without an open save the missing save is what the user hears of.
+// The first character's word is sought before the text is converted, so that
+// without an open save the missing save is what the user hears of; the text
+// is read and converted once.
 void TForm1::WriteAllCharactersField(StatKey key, const TEdit* edit) {
-  for (int index = 0; index < kCharacterCount; ++index) {
-    saveFile_.Seek(StatPosition(key, index));
-    saveFile_.WriteWord(TextToStatWord(edit->Text()));
-  }
+  saveFile_.Seek(StatPosition(key, 0));
+  const std::uint16_t word = TextToStatWord(edit->Text());
+  saveFile_.WriteWord(word);
+  WriteWordToAllCharacters(key, word, 1);
 }
 
 void TForm1::Button1Click(TObject*) { WriteAllCharactersField(StatKey::LV, LV2); }

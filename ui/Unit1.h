@@ -145,7 +145,8 @@ class TForm1 : public TForm {
   void WriteCurrentCharacterWord(StatKey key, std::uint16_t word);
   void WriteCharacterField(StatKey key);
   // The all-characters page.
-  void WriteWordToAllCharacters(StatKey key, std::uint16_t word);
+  // The characters from first on.
+  void WriteWordToAllCharacters(StatKey key, std::uint16_t word, int first = 0);
   void WriteAllCharactersField(StatKey key, const TEdit* edit);
 
   SaveFile saveFile_;
