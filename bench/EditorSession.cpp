@@ -8,6 +8,7 @@
 #include "BareForm.h"
 #include "Stopwatch.h"
 #include "testing/FormComponents.h"
+#include "testing/WindowSearch.h"
 
 namespace {
 
@@ -15,25 +16,10 @@ constexpr UINT kAnswerTimeoutMilliseconds = 10000;
 
 std::string Ascii(std::wstring_view name) { return std::string(name.begin(), name.end()); }
 
-struct ControlSearch {
-  int id;
-  HWND found;
-};
-
-BOOL CALLBACK StopAtControl(HWND window, LPARAM search) {
-  auto& wanted = *reinterpret_cast<ControlSearch*>(search);
-  if (GetDlgCtrlID(window) != wanted.id) return TRUE;
-  wanted.found = window;
-  return FALSE;
-}
-
 // The bare window numbers its controls from 1 in the order of its table.
 HWND FindBareComponent(HWND root, std::wstring_view name) {
   for (std::size_t i = 0; i < std::size(kBareComponents); ++i) {
-    if (kBareComponents[i].name != name) continue;
-    ControlSearch search{static_cast<int>(i) + 1, nullptr};
-    EnumChildWindows(root, StopAtControl, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    if (kBareComponents[i].name == name) return DescendantWithControlId(root, static_cast<int>(i) + 1);
   }
   return nullptr;
 }

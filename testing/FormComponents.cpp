@@ -8,18 +8,6 @@
 
 namespace {
 
-struct ComponentSearch {
-  int id;
-  HWND found;
-};
-
-BOOL CALLBACK StopAtControlId(HWND window, LPARAM state) {
-  auto& search = *reinterpret_cast<ComponentSearch*>(state);
-  if (GetDlgCtrlID(window) != search.id) return TRUE;
-  search.found = window;
-  return FALSE;
-}
-
 std::string FormTextOf(HMODULE program) {
   std::vector<std::wstring> names;
   EnumResourceNamesW(
@@ -58,9 +46,7 @@ HWND FindComponent(HWND root, const FormComponents& components, std::wstring_vie
   if (name == components.form.name) return root;
   const auto id = components.ids.find(name);
   if (id == components.ids.end()) return nullptr;
-  ComponentSearch search{id->second, nullptr};
-  EnumChildWindows(root, StopAtControlId, reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return DescendantWithControlId(root, id->second);
 }
 
 std::wstring ComponentHolding(HWND window, const FormComponents& components) {

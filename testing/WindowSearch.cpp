@@ -15,6 +15,18 @@ BOOL CALLBACK CollectWindowOfProcess(HWND window, LPARAM state) {
   return TRUE;
 }
 
+struct ControlIdSearch {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK StopAtControlId(HWND window, LPARAM state) {
+  auto& search = *reinterpret_cast<ControlIdSearch*>(state);
+  if (GetDlgCtrlID(window) != search.id) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
 }  // namespace
 
 std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
@@ -27,4 +39,10 @@ std::wstring ClassOf(HWND window) {
   wchar_t name[256];
   const int length = GetClassNameW(window, name, 256);
   return std::wstring(name, length > 0 ? length : 0);
+}
+
+HWND DescendantWithControlId(HWND root, int id) {
+  ControlIdSearch search{id, nullptr};
+  EnumChildWindows(root, StopAtControlId, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }

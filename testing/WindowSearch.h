@@ -11,3 +11,6 @@
 std::vector<HWND> TopLevelWindowsOf(DWORD processId);
 
 std::wstring ClassOf(HWND window);
+
+// The first window below root with that control ID, or nullptr.
+HWND DescendantWithControlId(HWND root, int id);
