@@ -15,26 +15,19 @@
 
 namespace {
 
-const FormProperty* Find(const FormObject& object, std::wstring_view name) {
-  for (const FormProperty& property : object.properties) {
-    if (property.name == name) return &property;
-  }
-  return nullptr;
-}
-
 int IntegerOr(const FormObject& object, std::wstring_view name, int otherwise) {
-  const FormProperty* property = Find(object, name);
+  const FormProperty* property = FindProperty(object, name);
   return property != nullptr ? IntegerValue(*property) : otherwise;
 }
 
 std::wstring TextOf(const FormObject& object) {
-  if (const FormProperty* lines = Find(object, L"Lines")) {
+  if (const FormProperty* lines = FindProperty(object, L"Lines")) {
     std::wstring text;
     for (const std::wstring& line : StringListValue(*lines)) text += (text.empty() ? L"" : L"\r\n") + line;
     return text;
   }
   for (const wchar_t* name : {L"Caption", L"Text"}) {
-    if (const FormProperty* property = Find(object, name)) return StringValue(*property);
+    if (const FormProperty* property = FindProperty(object, name)) return StringValue(*property);
   }
   return L"";
 }
@@ -53,7 +46,7 @@ void CollectWindows(const FormObject& object, int parent, int fontHeight, const 
   const int height = IntegerOr(object, L"Font.Height", fontHeight);
   const bool visible = object.className != L"TTabSheet" || object.name == activePage;
   windows.push_back({&object, parent, height, visible});
-  const FormProperty* active = Find(object, L"ActivePage");
+  const FormProperty* active = FindProperty(object, L"ActivePage");
   const int index = static_cast<int>(windows.size()) - 1;
   for (const FormObject& child : object.children) {
     CollectWindows(child, index, height, active != nullptr ? IdentifierValue(*active) : L"", windows);
@@ -67,7 +60,7 @@ class BareFormTest : public testing::Test {
     ASSERT_TRUE(file) << "cannot read " << TORUGA_FORM_FILE;
     form_ = ParseFormDescription(std::string(std::istreambuf_iterator<char>(file), {}));
     for (const FormObject& child : form_.children) {
-      CollectWindows(child, -1, IntegerValue(*Find(form_, L"Font.Height")), L"", windows_);
+      CollectWindows(child, -1, IntegerValue(*FindProperty(form_, L"Font.Height")), L"", windows_);
     }
   }
 
@@ -76,11 +69,11 @@ class BareFormTest : public testing::Test {
 };
 
 TEST_F(BareFormTest, TheFormItself) {
-  EXPECT_EQ(kBareFormCaption, StringValue(*Find(form_, L"Caption")));
-  EXPECT_EQ(kBareFormWidth, IntegerValue(*Find(form_, L"Width")));
-  EXPECT_EQ(kBareFormHeight, IntegerValue(*Find(form_, L"Height")));
-  EXPECT_EQ(kBareFontName, StringValue(*Find(form_, L"Font.Name")));
-  EXPECT_EQ(kBareFormFontHeight, IntegerValue(*Find(form_, L"Font.Height")));
+  EXPECT_EQ(kBareFormCaption, StringValue(*FindProperty(form_, L"Caption")));
+  EXPECT_EQ(kBareFormWidth, IntegerValue(*FindProperty(form_, L"Width")));
+  EXPECT_EQ(kBareFormHeight, IntegerValue(*FindProperty(form_, L"Height")));
+  EXPECT_EQ(kBareFontName, StringValue(*FindProperty(form_, L"Font.Name")));
+  EXPECT_EQ(kBareFormFontHeight, IntegerValue(*FindProperty(form_, L"Font.Height")));
 }
 
 TEST_F(BareFormTest, EveryWindowAsTheFormDescribesIt) {
@@ -100,7 +93,7 @@ TEST_F(BareFormTest, EveryWindowAsTheFormDescribesIt) {
     }
     EXPECT_EQ(bare.text, TextOf(object));
     EXPECT_EQ(bare.fontHeight, windows_[i].fontHeight);
-    const FormProperty* color = Find(object, L"Color");
+    const FormProperty* color = FindProperty(object, L"Color");
     EXPECT_EQ(bare.buttonFace, color != nullptr && IdentifierValue(*color) == L"clBtnFace");
     EXPECT_EQ(bare.dropDownCount, IntegerOr(object, L"DropDownCount", 0));
     EXPECT_EQ(bare.visible, windows_[i].visible);

@@ -19,8 +19,7 @@ std::string Ascii(std::wstring_view name) { return std::string(name.begin(), nam
 // The bare window numbers its controls from 1 in the order of its table.
 HWND FindBareComponent(HWND root, std::wstring_view name) {
   for (std::size_t i = 0; i < std::size(kBareComponents); ++i) {
-    if (kBareComponents[i].name != name) continue;
-    return DescendantWithId(root, static_cast<int>(i) + 1);
+    if (kBareComponents[i].name == name) return DescendantWithControlId(root, static_cast<int>(i) + 1);
   }
   return nullptr;
 }

@@ -281,3 +281,10 @@ ControlIdTable ControlIds(const FormObject& form) {
   NumberComponents(form, ids);
   return ids;
 }
+
+const FormProperty* FindProperty(const FormObject& object, std::wstring_view name) {
+  for (const FormProperty& property : object.properties) {
+    if (property.name == name) return &property;
+  }
+  return nullptr;
+}

@@ -35,6 +35,9 @@ struct FormObject {
   std::vector<FormObject> children;
 };
 
+// The object's property of that name, or nullptr.
+const FormProperty* FindProperty(const FormObject& object, std::wstring_view name);
+
 // A form description that cannot be read or does not fit the program. Line 0
 // stands for a fault of the whole description.
 class EFormError : public Exception {

@@ -37,6 +37,8 @@ TEST(FormDescriptionTest, ReadsNestedObjectsWithEveryKindOfValue) {
   EXPECT_EQ(form.properties[1].value.kind, FormValue::Kind::Integer);
   EXPECT_EQ(form.properties[1].value.integer, -12);
   EXPECT_EQ(form.properties[1].line, 3);
+  EXPECT_EQ(FindProperty(form, L"Left"), &form.properties[1]);
+  EXPECT_EQ(FindProperty(form, L"Top"), nullptr);
   EXPECT_EQ(form.properties[2].value.kind, FormValue::Kind::Set);
   EXPECT_EQ(form.properties[2].value.items, (std::vector<std::wstring>{L"biSystemMenu", L"biMinimize"}));
   EXPECT_EQ(form.properties[3].name, L"Font.Name");

@@ -1,8 +1,13 @@
 #include "testing/EditorDriver.h"
 
+#include <tlhelp32.h>
+
+#include <cwchar>
+
 #include "platform/ExecutablePath.h"
 #include "platform/WideText.h"
 #include "testing/Waiting.h"
+#include "testing/system/UnixProgram.h"
 #include "testing/WindowSearch.h"
 
 namespace {
@@ -14,6 +19,42 @@ bool IsApplicationWindow(HWND window) { return ClassOf(window) == L"TApplication
 bool IsVisibleFileDialog(HWND window) { return IsWindowVisible(window) && FileDialog::IsFileDialog(window); }
 
 bool IsVisibleErrorBox(HWND window) { return IsWindowVisible(window) && ErrorBox::IsErrorBox(window); }
+
+DWORD FindProcessNamed(const std::wstring& name) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  DWORD found = 0;
+  for (BOOL more = Process32FirstW(snapshot, &entry); more && found == 0; more = Process32NextW(snapshot, &entry)) {
+    if (_wcsicmp(entry.szExeFile, name.c_str()) == 0) found = entry.th32ProcessID;
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
+DWORD FirstThreadOf(DWORD processId) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  DWORD found = 0;
+  for (BOOL more = Thread32First(snapshot, &entry); more && found == 0; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == processId) found = entry.th32ThreadID;
+  }
+  CloseHandle(snapshot);
+  return found;
+}
+
+// Wine's own function; no other system has one.
+std::wstring UnixPathOf(const std::wstring& path) {
+  using UnixFileName = char*(CDECL*)(const wchar_t*);
+  const FARPROC found = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
+  if (found == nullptr) throw DriverError("not under Wine: no Linux side to start a program from");
+  char* unixPath = reinterpret_cast<UnixFileName>(reinterpret_cast<void (*)()>(found))(path.c_str());
+  if (unixPath == nullptr) throw DriverError("no Linux path for " + ToUtf8(path));
+  const std::wstring wide = FromUtf8(unixPath);
+  HeapFree(GetProcessHeap(), 0, unixPath);
+  return wide;
+}
 
 }  // namespace
 
@@ -49,6 +90,23 @@ Editor::Editor(const std::wstring& executable)
   }
   AssignProcessToJobObject(job_, process_.hProcess);
   ResumeThread(process_.hThread);
+}
+
+Editor::Editor(const std::wstring& executable, FromTheLinuxSide)
+    : components_(ReadFormComponents(BuiltEditorPath())), job_(JobThatEndsWithTheTest()) {
+  const std::wstring name = executable.substr(executable.rfind(L'\\') + 1);
+  if (FindProcessNamed(name) != 0) throw DriverError("a program named " + ToUtf8(name) + " runs already");
+  if (!StartUnixProgram(L"/usr/bin/wine \"" + UnixPathOf(executable) + L"\"", L"C:\\")) {
+    throw DriverError("cannot start " + ToUtf8(executable) + " with Wine's launcher");
+  }
+  if (!WaitUntil([&] { return (process_.dwProcessId = FindProcessNamed(name)) != 0; })) {
+    throw DriverError(ToUtf8(executable) + " did not come up");
+  }
+  process_.hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, process_.dwProcessId);
+  process_.dwThreadId = FirstThreadOf(process_.dwProcessId);
+  process_.hThread = OpenThread(THREAD_ALL_ACCESS, FALSE, process_.dwThreadId);
+  if (process_.hProcess == nullptr) throw DriverError("cannot reach " + ToUtf8(executable));
+  AssignProcessToJobObject(job_, process_.hProcess);
 }
 
 Editor::~Editor() {

@@ -34,6 +34,12 @@ class Editor {
  public:
   // Starts the program, with no arguments, as the user does.
   explicit Editor(const std::wstring& executable = BuiltEditorPath());
+  // Has Wine's own launcher start it from the Linux side, as a player's shell
+  // does: the way to a program deeper in folders than CreateProcess reaches
+  // under Wine (259 characters). The program is a copy of the build's editor,
+  // whose form it reads, under a file name no other program has.
+  struct FromTheLinuxSide {};
+  Editor(const std::wstring& executable, FromTheLinuxSide);
   // Ends the editor if it still runs, so a failed test leaves nothing open.
   ~Editor();
 

@@ -46,7 +46,7 @@ HWND FindComponent(HWND root, const FormComponents& components, std::wstring_vie
   if (name == components.form.name) return root;
   const auto id = components.ids.find(name);
   if (id == components.ids.end()) return nullptr;
-  return DescendantWithId(root, id->second);
+  return DescendantWithControlId(root, id->second);
 }
 
 std::wstring ComponentHolding(HWND window, const FormComponents& components) {

@@ -15,13 +15,13 @@ BOOL CALLBACK CollectWindowOfProcess(HWND window, LPARAM state) {
   return TRUE;
 }
 
-struct IdSearch {
+struct ControlIdSearch {
   int id;
   HWND found;
 };
 
 BOOL CALLBACK StopAtControlId(HWND window, LPARAM state) {
-  auto& search = *reinterpret_cast<IdSearch*>(state);
+  auto& search = *reinterpret_cast<ControlIdSearch*>(state);
   if (GetDlgCtrlID(window) != search.id) return TRUE;
   search.found = window;
   return FALSE;
@@ -41,8 +41,8 @@ std::wstring ClassOf(HWND window) {
   return std::wstring(name, length > 0 ? length : 0);
 }
 
-HWND DescendantWithId(HWND root, int id) {
-  IdSearch search{id, nullptr};
+HWND DescendantWithControlId(HWND root, int id) {
+  ControlIdSearch search{id, nullptr};
   EnumChildWindows(root, StopAtControlId, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }

@@ -12,5 +12,5 @@ std::vector<HWND> TopLevelWindowsOf(DWORD processId);
 
 std::wstring ClassOf(HWND window);
 
-// The window below root with that control ID, or nullptr.
-HWND DescendantWithId(HWND root, int id);
+// The first window below root with that control ID, or nullptr.
+HWND DescendantWithControlId(HWND root, int id);

@@ -142,10 +142,9 @@ TEST_F(MainWindow, TheNotesShowTheirStoredLines) {
 }
 
 std::optional<int> IntegerProperty(const FormObject& object, std::wstring_view name) {
-  for (const FormProperty& property : object.properties) {
-    if (property.name == name) return property.value.integer;
-  }
-  return std::nullopt;
+  const FormProperty* property = FindProperty(object, name);
+  if (property == nullptr) return std::nullopt;
+  return property->value.integer;
 }
 
 // The tests find components through the control IDs of the table read from

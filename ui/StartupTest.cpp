@@ -318,4 +318,59 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonWithoutASave{"BudgetConvertsFirst", 2, {L"Edit3"}, L"Button13", kNotAnInteger}),
     ButtonLabel);
 
+// Folders that the test makes one inside the other, as deep as it asks, and
+// removes at the end with whatever it put in the deepest.
+class DeepFolder {
+ public:
+  explicit DeepFolder(std::size_t pathLength) {
+    std::wstring temporary(MAX_PATH, L'\0');
+    temporary.resize(GetTempPathW(MAX_PATH, temporary.data()));
+    // Plain letters: the path also goes to the Linux side.
+    std::wstring path = temporary + L"toruga-deep-" + std::to_wstring(GetCurrentProcessId());
+    while (path.size() < pathLength) {
+      if (!CreateDirectoryW(path.c_str(), nullptr)) ADD_FAILURE() << "error " << GetLastError();
+      folders_.push_back(path);
+      path += L"\\" + std::wstring(60, L'd');
+    }
+    if (!CreateDirectoryW(path.c_str(), nullptr)) ADD_FAILURE() << "error " << GetLastError();
+    folders_.push_back(path);
+  }
+  ~DeepFolder() {
+    for (const std::wstring& file : files_) DeleteFileW(file.c_str());
+    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) RemoveDirectoryW(folder->c_str());
+  }
+  DeepFolder(const DeepFolder&) = delete;
+  DeepFolder& operator=(const DeepFolder&) = delete;
+
+  std::wstring PathOf(std::wstring_view name) {
+    files_.push_back(folders_.back() + L"\\" + std::wstring(name));
+    return files_.back();
+  }
+
+ private:
+  std::vector<std::wstring> folders_;
+  std::vector<std::wstring> files_;
+};
+
+// A program deeper in folders than the system once allowed (260 characters)
+// still takes its title from its whole file name.
+TEST_F(Startup, TheTitleComesFromTheWholeNameOfAProgramDeepInFolders) {
+  DeepFolder deep(400);
+  const std::wstring program = deep.PathOf(L"SaveEdit.old.exe");
+  ASSERT_GT(program.size(), 400u);
+  ASSERT_TRUE(CopyFileW(BuiltEditorPath().c_str(), program.c_str(), TRUE)) << "error " << GetLastError();
+  game_.RegisterFolder();
+
+  Editor editor(program, Editor::FromTheLinuxSide{});
+  editor.WaitForFileDialog().ChooseFile(kOtherSaveName);
+  const ErrorBox box = editor.WaitForErrorBox();
+  EXPECT_EQ(box.Caption(), L"Saveedit");
+  EXPECT_EQ(box.Text(), L"ﾌｧｲﾙ " + game_.Folder().PathOf(kOtherSaveName) + L" は開けません.");
+  box.PressOk();
+  EXPECT_EQ(editor.ApplicationWindow().Text(), L"Saveedit");
+  editor.WaitForMainWindow().SystemCommand(SC_CLOSE);
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+  EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
+}
+
 }  // namespace

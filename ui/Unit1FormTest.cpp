@@ -166,10 +166,8 @@ class Unit1FormTest : public testing::Test {
   }
 
   static const FormValue* Find(const FormObject& object, std::wstring_view property) {
-    for (const FormProperty& p : object.properties) {
-      if (p.name == property) return &p.value;
-    }
-    return nullptr;
+    const FormProperty* found = FindProperty(object, property);
+    return found != nullptr ? &found->value : nullptr;
   }
 
   static FormObject* form_;

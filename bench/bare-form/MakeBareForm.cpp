@@ -22,32 +22,25 @@ const std::map<std::wstring, std::string> kKinds{
     {L"TButton", "Button"},           {L"TComboBox", "ComboBox"}, {L"TMemo", "Memo"},
 };
 
-const FormProperty* Find(const FormObject& object, std::wstring_view name) {
-  for (const FormProperty& property : object.properties) {
-    if (property.name == name) return &property;
-  }
-  return nullptr;
-}
-
 int Integer(const FormObject& object, std::wstring_view name) {
-  const FormProperty* property = Find(object, name);
+  const FormProperty* property = FindProperty(object, name);
   if (property == nullptr) throw Exception(object.name + L" has no " + std::wstring(name));
   return IntegerValue(*property);
 }
 
 int IntegerOr(const FormObject& object, std::wstring_view name, int otherwise) {
-  const FormProperty* property = Find(object, name);
+  const FormProperty* property = FindProperty(object, name);
   return property != nullptr ? IntegerValue(*property) : otherwise;
 }
 
 std::wstring TextOf(const FormObject& object) {
-  if (const FormProperty* lines = Find(object, L"Lines")) {
+  if (const FormProperty* lines = FindProperty(object, L"Lines")) {
     std::wstring text;
     for (const std::wstring& line : StringListValue(*lines)) text += (text.empty() ? L"" : L"\r\n") + line;
     return text;
   }
   for (const wchar_t* name : {L"Caption", L"Text"}) {
-    if (const FormProperty* property = Find(object, name)) return StringValue(*property);
+    if (const FormProperty* property = FindProperty(object, name)) return StringValue(*property);
   }
   return L"";
 }
@@ -67,18 +60,18 @@ const char* Bool(bool value) { return value ? "true" : "false"; }
 
 class TableWriter {
  public:
-  TableWriter(const FormObject& form, std::FILE* out) : fontName_(StringValue(*Find(form, L"Font.Name"))), out_(out) {}
+  TableWriter(const FormObject& form, std::FILE* out) : fontName_(StringValue(*FindProperty(form, L"Font.Name"))), out_(out) {}
 
   void Visit(const FormObject& object, int parent, int parentFont, const std::wstring& activePage) {
     if (object.className == L"TOpenDialog") return;
     const auto kind = kKinds.find(object.className);
     if (kind == kKinds.end()) throw Exception(object.name + L": no bare counterpart of " + object.className);
-    if (const FormProperty* font = Find(object, L"Font.Name"); font != nullptr && StringValue(*font) != fontName_) {
+    if (const FormProperty* font = FindProperty(object, L"Font.Name"); font != nullptr && StringValue(*font) != fontName_) {
       throw Exception(object.name + L": a second font face");
     }
     const int font = IntegerOr(object, L"Font.Height", parentFont);
     const bool page = kind->second == "Page";
-    const FormProperty* color = Find(object, L"Color");
+    const FormProperty* color = FindProperty(object, L"Color");
     std::fprintf(out_, "    {%s, BareKind::%s, %d, %d, %d, %d, %d, %s, %d, %s, %d, %s},\n", CppString(object.name).c_str(),
                  kind->second.c_str(), parent, page ? 0 : Integer(object, L"Left"), page ? 0 : Integer(object, L"Top"),
                  page ? 0 : Integer(object, L"Width"), page ? 0 : Integer(object, L"Height"),
@@ -86,7 +79,7 @@ class TableWriter {
                  Bool(color != nullptr && IdentifierValue(*color) == L"clBtnFace"),
                  IntegerOr(object, L"DropDownCount", 0), Bool(!page || object.name == activePage));
     const int index = rows_++;
-    const FormProperty* active = Find(object, L"ActivePage");
+    const FormProperty* active = FindProperty(object, L"ActivePage");
     for (const FormObject& child : object.children) {
       Visit(child, index, font, active != nullptr ? IdentifierValue(*active) : L"");
     }
@@ -119,7 +112,7 @@ void WriteHeader(const FormObject& form, std::FILE* out) {
       out);
   TableWriter writer(form, out);
   std::fprintf(out, "inline constexpr wchar_t kBareFormCaption[] = %s;\n",
-               CppString(StringValue(*Find(form, L"Caption"))).c_str());
+               CppString(StringValue(*FindProperty(form, L"Caption"))).c_str());
   std::fprintf(out, "inline constexpr int kBareFormWidth = %d;\n", Integer(form, L"Width"));
   std::fprintf(out, "inline constexpr int kBareFormHeight = %d;\n", Integer(form, L"Height"));
   std::fprintf(out, "inline constexpr wchar_t kBareFontName[] = %s;\n", CppString(writer.FontName()).c_str());
