@@ -83,16 +83,20 @@ snapshot before
 iconv -f UTF-16LE -t UTF-8 "$work/before/game.reg" 2>/dev/null | tr -d '\r' | grep -qxF "@=\"${game_folder//\\/\\\\}\"" ||
   fail "the game's registry key could not be read"
 log=$work/run-editor.log
-# As a player starts it: no server running in the prefix, no WINEDEBUG.
+# As a player starts it: no server running in the prefix, no WINEDEBUG, the
+# locale from LANG alone.
 stop_wine_server "$prefix"
 wineserver -w
-env -u WINEDEBUG "$here/run-editor.sh" "$build" >"$log" 2>&1 &
+env -u WINEDEBUG -u LC_ALL LANG=C.UTF-8 "$here/run-editor.sh" "$build" >"$log" 2>&1 &
 runner=$!
 dialog=$(timeout 120 xdotool search --sync --onlyvisible --name '^セーブデータ選択$' | head -n 1) ||
   fail "no file dialog came up: $(cat "$log")"
 editor_pid=$(xdotool getwindowpid "$dialog")
 tr '\0' '\n' <"/proc/$editor_pid/environ" | grep -qxF "WINEPREFIX=$prefix" ||
   fail "the editor does not run in the player's prefix"
+if tr '\0' '\n' <"/proc/$editor_pid/environ" | grep -qx 'LC_ALL=..*'; then
+  fail "the editor does not run in the player's locale"
+fi
 xdotool windowfocus --sync "$dialog" key Escape
 for _ in $(seq 60); do
   kill -0 "$runner" 2>/dev/null || break

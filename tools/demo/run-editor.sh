@@ -13,6 +13,10 @@ editor=$build/app/TorugaEdit.exe
 for program in "$editor" "$build/tools/sample-save/MakeSampleSave.exe" "$build/tools/demo/Tour.exe"; do
   [ -f "$program" ] || { echo "run: $program is missing; build first" >&2; exit 1; }
 done
+# The editor runs in the player's own locale: Wine picks its dialogs'
+# language and its fonts for Japanese by it. Our own Wine commands take the
+# shared settings, whose locale reads Japanese arguments.
+players_lc_all=${LC_ALL-}
 source "$here/../wine/env.sh"
 if ! wine_has_32_bit_part; then
   echo "run: Wine's 32-bit part is missing; install it: sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install wine32:i386" >&2
@@ -76,4 +80,4 @@ if $demo_prefix; then
   make_sample_save
   echo "run: the sample save is $save_folder/雷鳴城S1.QRM; the dialog opens in its folder"
 fi
-wine "$editor"
+LC_ALL=$players_lc_all wine "$editor"
