@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
+#include "platform/ScopedHandles.h"
 #include "testing/TestFailure.h"
 #include "testing/system/OtherProcess.h"
 #include "testing/system/ReadOnlyMark.h"
@@ -145,13 +146,12 @@ TEST_F(TFileStreamTest, SecondOpenInTheSameProcessFails) {
 
 TEST_F(TFileStreamTest, FileHeldOpenElsewhereFailsWhateverSharingItAllows) {
   MakeFile(PatternBytes(8));
-  const HANDLE other = CreateFileW(path_.c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  const ScopedHandle other(CreateFileW(path_.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(other.IsValid());
   EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream stream(path_, FileAccess::ReadWrite); }),
             L"ﾌｧｲﾙ " + path_ + L" は開けません");
-  CloseHandle(other);
 }
 
 TEST_F(TFileStreamTest, AnotherProcessCannotReadTheFileWhileItIsOpen) {

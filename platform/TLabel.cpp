@@ -1,5 +1,7 @@
 #include "platform/TLabel.h"
 
+#include "platform/ScopedHandles.h"
+
 bool TLabel::ApplyProperty(const FormProperty& property, EventBinder& events) {
   if (property.name == L"Caption") {
     text_ = StringValue(property);
@@ -13,11 +15,11 @@ TControl::WindowParams TLabel::Params() const {
 }
 
 void TLabel::FitToCaption() {
-  HDC dc = GetDC(Handle());
-  HGDIOBJ previousFont = SelectObject(dc, Font().Handle(Dpi()));
   RECT text{0, 0, 0, 0};
-  DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, previousFont);
-  ReleaseDC(Handle(), dc);
+  {
+    const ScopedGetDC dc(Handle());
+    const ScopedSelectObject font(dc, Font().Handle(Dpi()));
+    DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+  }
   SetWindowPos(Handle(), nullptr, 0, 0, text.right, text.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/ScopedHandles.h"
 #include "testing/system/TemporaryFolder.h"
 
 // Whether the file holds exactly these bytes. A failure names the file's size
@@ -32,6 +33,6 @@ class FileHeldByAnotherProcess {
  private:
   void End();
 
-  PROCESS_INFORMATION holder_{};
-  HANDLE job_;
+  ScopedProcessInformation holder_;
+  ScopedHandle job_;
 };

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ScopedHandles.h"
 #include "platform/WideText.h"
 #include "save/ByteOrder.h"
 #include "save/Conversions.h"
@@ -190,25 +191,25 @@ TEST_F(SaveOnAFailingDisk, AWriteAllWhoseFifthWordFailsKeepsTheFourBeforeAndWrit
 TEST_F(SaveOnAFailingDisk, TheFileSystemsErrorReachesAProgramAsAFailedCallThatMovesNothing) {
   CloseTheEditor();
   const std::wstring path = BuiltProgramPath(L"ui\\failing-disk\\disk\\") + std::wstring(GameInstallation::kSaveName);
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
-  Fail("read", kBudgetOffset);
-  LARGE_INTEGER position{};
-  position.QuadPart = kBudgetOffset;
-  ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
-  std::uint8_t word[2] = {0x12, 0x34};
-  DWORD moved = 7;
-  EXPECT_FALSE(ReadFile(file, word, 2, &moved, nullptr));
-  const DWORD readError = GetLastError();
-  EXPECT_EQ(moved, 0u);
-  Fail("write", kBudgetOffset);
-  ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
-  EXPECT_FALSE(WriteFile(file, word, 2, &moved, nullptr));
-  const DWORD writeError = GetLastError();
-  EXPECT_EQ(moved, 0u);
-  CloseHandle(file);
-  EXPECT_EQ(readError, static_cast<DWORD>(ERROR_NOT_READY));
-  EXPECT_EQ(writeError, static_cast<DWORD>(ERROR_NOT_READY));
+  {
+    const ScopedHandle file(
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(file.IsValid()) << GetLastError();
+    Fail("read", kBudgetOffset);
+    LARGE_INTEGER position{};
+    position.QuadPart = kBudgetOffset;
+    ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
+    std::uint8_t word[2] = {0x12, 0x34};
+    DWORD moved = 7;
+    EXPECT_FALSE(ReadFile(file, word, 2, &moved, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_READY));
+    EXPECT_EQ(moved, 0u);
+    Fail("write", kBudgetOffset);
+    ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
+    EXPECT_FALSE(WriteFile(file, word, 2, &moved, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_READY));
+    EXPECT_EQ(moved, 0u);
+  }
   EXPECT_TRUE(SaveHolds(game_.SaveBytes()));
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ScopedHandles.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
 #include "testing/EditorDriver.h"
@@ -45,14 +46,15 @@ TEST_F(ReadOnlySave, ShowsEveryValueAsAWritableSaveDoes) {
 // editor then shows.
 TEST_F(ReadOnlySave, AnotherProgramMayWriteTheSaveMeanwhile) {
   const std::int32_t offset = StatPosition(StatKey::HP, kCharacter);
-  HANDLE other = CreateFileW(game_.SavePath().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(other, INVALID_HANDLE_VALUE) << "error " << GetLastError();
-  SetFilePointer(other, offset, nullptr, FILE_BEGIN);
-  const auto word = ToLittleEndian(4660);
-  DWORD written = 0;
-  EXPECT_TRUE(WriteFile(other, word.data(), 2, &written, nullptr));
-  CloseHandle(other);
+  {
+    const ScopedHandle other(CreateFileW(game_.SavePath().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(other.IsValid()) << "error " << GetLastError();
+    SetFilePointer(other, offset, nullptr, FILE_BEGIN);
+    const auto word = ToLittleEndian(4660);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(other, word.data(), 2, &written, nullptr));
+  }
   PutWord(save_, offset, 4660);
 
   ChooseCharacter(kCharacter);

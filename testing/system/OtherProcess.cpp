@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ScopedHandles.h"
+
 bool AnotherProcessCanRead(const std::wstring& path) {
   std::wstring commandLine = L"cmd.exe /c type \"" + path + L"\" >nul 2>nul";
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
+  ScopedProcessInformation process;
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                       nullptr, nullptr, &startup, &process)) {
     ADD_FAILURE() << "cannot start cmd.exe, error " << GetLastError();
@@ -21,7 +23,5 @@ bool AnotherProcessCanRead(const std::wstring& path) {
     ADD_FAILURE() << "cmd.exe did not finish";
     TerminateProcess(process.hProcess, 1);
   }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
   return exitCode == 0;
 }
