@@ -7,7 +7,9 @@
 #include "save/SaveLayout.h"
 #include "ui/Unit1.h"
 
-TEdit* TForm1::CharacterEdit(StatKey key) const { return this->*StatFieldsOf(key).characterEdit; }
+TEdit* TForm1::CharacterEdit(StatKey key) const {
+  return this->*kStatFields[static_cast<std::size_t>(key)].characterEdit;
+}
 
 std::int32_t TForm1::CurrentCharacterPosition(StatKey key) const {
   return StatPosition(key, currentCharacter_ / 2);

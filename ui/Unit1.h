@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "platform/FormBuilder.h"
@@ -170,7 +169,5 @@ struct StatFields {
 inline constexpr std::array<StatFields, kStatComponents.size()> kStatFields{
     {TORUGA_STAT_COMPONENTS(TORUGA_STAT_FIELDS)}};
 #undef TORUGA_STAT_FIELDS
-
-constexpr const StatFields& StatFieldsOf(StatKey key) { return kStatFields[static_cast<std::size_t>(key)]; }
 
 extern TForm1* Form1;
