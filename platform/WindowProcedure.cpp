@@ -1,5 +1,6 @@
 #include "platform/WindowProcedure.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ExceptionBarrier.h"
@@ -32,10 +33,19 @@ bool IsRegistered(const wchar_t* className) {
   return GetClassInfoExW(GetModuleHandleW(nullptr), className, &existing) != FALSE;
 }
 
-// The object behind a window of one of our classes. Its user data is ours:
-// the window's creator owns it, and a subclass that comes later keeps its own
-// data apart. Reading it asks nothing of the window server.
-WindowObject* ObjectOf(HWND window) { return reinterpret_cast<WindowObject*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
+// The objects behind our windows. A table in the process asks nothing of
+// the window server, where the window's user data would cost a request for
+// every window made under Wine, and it takes no slot of the window that a
+// subclass or a tool may use. Our windows all live on the program's one thread.
+std::unordered_map<HWND, WindowObject*>& Objects() {
+  static std::unordered_map<HWND, WindowObject*> objects;
+  return objects;
+}
+
+WindowObject* ObjectOf(HWND window) {
+  const auto found = Objects().find(window);
+  return found != Objects().end() ? found->second : nullptr;
+}
 
 }  // namespace
 
@@ -43,21 +53,14 @@ WindowObject::~WindowObject() {
   if (window_ != nullptr) {
     HWND window = window_;
     // The window's last messages go to its class alone: this object is half gone.
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    Objects().erase(window);
     window_ = nullptr;
     DestroyWindow(window);
   }
 }
 
-// A window is ours by its class's procedure, which stays when someone
-// subclasses the window; the class is read within the process.
-WindowObject* WindowObject::FromHandle(HWND window) {
-  if (window == nullptr ||
-      GetClassLongPtrW(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&WindowProcedure)) {
-    return nullptr;
-  }
-  return ObjectOf(window);
-}
+// Found by the handle alone, whatever procedure the window runs now.
+WindowObject* WindowObject::FromHandle(HWND window) { return ObjectOf(window); }
 
 LRESULT WindowObject::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefaultHandling(message, wParam, lParam);
@@ -77,7 +80,7 @@ HWND WindowObject::CreateWindowFor(DWORD exStyle, const wchar_t* className, cons
 void WindowObject::Attach(HWND window) {
   window_ = window;
   baseProcedure_ = BaseProcedureOf(window);
-  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  Objects().insert_or_assign(window, this);
 }
 
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -90,7 +93,10 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
   LRESULT result = 0;
   RunGuarded([&] { result = object->HandleMessage(message, wParam, lParam); });
   // The window is gone after this message; the object may outlive it.
-  if (message == WM_NCDESTROY && object->window_ == window) object->window_ = nullptr;
+  if (message == WM_NCDESTROY) {
+    Objects().erase(window);
+    object->window_ = nullptr;
+  }
   return result;
 }
 
