@@ -164,7 +164,7 @@ TEST_F(TFileStreamTest, AnotherProcessCannotReadTheFileWhileItIsOpen) {
 }
 
 // Read-only, the file is held by nobody between calls: another program may
-// take it for itself alone and write it, rename a new file over it and
+// take it for itself alone, write it anew, rename a new file over it and
 // delete it, and each read sees the file as it is then.
 TEST_F(TFileStreamTest, ReadOnlyHoldsNobodyAndReadsTheFileAsItIsAtEachRead) {
   TFileStream stream(MakeFile(PatternBytes(64)), FileAccess::ReadOnly);
@@ -173,13 +173,10 @@ TEST_F(TFileStreamTest, ReadOnlyHoldsNobodyAndReadsTheFileAsItIsAtEachRead) {
   const HANDLE alone = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(alone, INVALID_HANDLE_VALUE) << "error " << GetLastError();
-  SetFilePointer(alone, 10, nullptr, FILE_BEGIN);
-  const BYTE word[] = {0xAB, 0xCD};
-  DWORD written = 0;
-  EXPECT_TRUE(WriteFile(alone, word, 2, &written, nullptr));
   stream.Seek(10);
   EXPECT_EQ(stream.Read(bytes.data(), 2), 0u) << "read while another program has the file alone";
   CloseHandle(alone);
+  WriteWholeFile(path_, Bytes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0xAB, 0xCD});
   stream.Seek(10);
   ASSERT_EQ(stream.Read(bytes.data(), 2), 2u);
   EXPECT_EQ(bytes, (std::array<std::uint8_t, 2>{0xAB, 0xCD}));
