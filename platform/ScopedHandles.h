@@ -48,6 +48,21 @@ class ScopedGetDC {
   HDC dc_;
 };
 
+// A memory device context like that of the given one (the screen's for
+// none), deleted.
+class ScopedMemoryDC {
+ public:
+  explicit ScopedMemoryDC(HDC like) : dc_(CreateCompatibleDC(like)) {}
+  ~ScopedMemoryDC() { DeleteDC(dc_); }
+  ScopedMemoryDC(const ScopedMemoryDC&) = delete;
+  ScopedMemoryDC& operator=(const ScopedMemoryDC&) = delete;
+
+  operator HDC() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
 // An object selected into a device context, and the one it displaced put back.
 class ScopedSelectObject {
  public:
