@@ -2,7 +2,9 @@
 #                 [LOCKS resources...] [FIXTURES fixtures...] [SERIAL]
 #                 [IN_32_BIT_PREFIX])
 # One GoogleTest executable; each test case becomes a CTest test. Under the
-# Windows toolchain the tests run through the Wine wrapper (the emulator).
+# Windows toolchain the tests run through the Wine wrapper (the emulator),
+# on the display and in the prefix of the Wine session's fixtures; their
+# list is made when they are built, so listing the tests runs nothing.
 # LOCKS names shared state (the game's registry key, the foreground window)
 # that tests of different executables must not touch at the same time.
 # FIXTURES names CTest fixtures whose setup must run before every test.
@@ -11,26 +13,35 @@ function(toruga_add_test name)
   cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "" "SOURCES;LIBS;LABELS;LOCKS;FIXTURES" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
-  if(T_IN_32_BIT_PREFIX)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${TORUGA_WINE_RUN_32_BIT_PREFIX})
+  set(fixtures ${T_FIXTURES})
+  if(CMAKE_CROSSCOMPILING)
+    if(T_IN_32_BIT_PREFIX)
+      set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${TORUGA_WINE_RUN_32_BIT_PREFIX})
+      list(APPEND fixtures ${TORUGA_WINE_32_BIT_FIXTURE})
+    else()
+      list(APPEND fixtures ${TORUGA_WINE_FIXTURE})
+    endif()
   endif()
-  set(props "")
+  set(props "TIMEOUT 120")
   if(T_SERIAL)
-    list(APPEND props RUN_SERIAL TRUE)
+    string(APPEND props " RUN_SERIAL TRUE")
   endif()
   if(T_LABELS)
-    list(APPEND props LABELS "${T_LABELS}")
+    string(APPEND props " LABELS [==[${T_LABELS}]==]")
   endif()
   if(T_LOCKS)
-    list(APPEND props RESOURCE_LOCK "${T_LOCKS}")
+    string(APPEND props " RESOURCE_LOCK [==[${T_LOCKS}]==]")
   endif()
-  if(T_FIXTURES)
-    list(APPEND props FIXTURES_REQUIRED "${T_FIXTURES}")
+  if(fixtures)
+    string(APPEND props " FIXTURES_REQUIRED [==[${fixtures}]==]")
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES TIMEOUT 120 ${props})
+  gtest_discover_tests(${name} DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 300)
+  # The properties of the listed tests are set where CTest reads the list:
+  # gtest_discover_tests would split their lists.
+  set(properties_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
+  file(WRITE ${properties_file}
+    "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ${props})\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
 endfunction()
 
 # toruga_add_program(NAME SOURCES... [WIN32] [SHIPPED] [LIBS libs...])
