@@ -39,6 +39,7 @@ foreach(arch win64 win32)
   set_tests_properties(WineSession.StopServer.${arch} PROPERTIES
     FIXTURES_CLEANUP wine-${arch} FIXTURES_REQUIRED wine-display)
 endforeach()
-# What a test that runs programs in the build's prefixes requires.
-set(TORUGA_WINE_FIXTURE wine-display wine-win64)
-set(TORUGA_WINE_32_BIT_FIXTURE wine-display wine-win32)
+# What a test that runs programs in the build's prefixes requires. One
+# fixture each: a fixture's display comes with its server, and goes after it.
+set(TORUGA_WINE_FIXTURE wine-win64)
+set(TORUGA_WINE_32_BIT_FIXTURE wine-win32)

@@ -51,9 +51,11 @@ remove_prefix_without_32_bit_part() {
 wine_program_files='\.(dll|exe|drv|sys|acm|cpl|ocx|vxd|tlb|nls|ds|msstyles)$'
 
 # Stores each of Wine's program files once in all the prefixes of a build
-# folder (a prefix takes 0.6 to 1.3 GB, almost all of it these files).
+# folder (a prefix takes 0.6 to 1.3 GB, almost all of it these files). The
+# tests' copies in prefixes/ hold links already, and go when their test ends.
 share_wine_program_files() {
-  find "$1" -maxdepth 5 -name system.reg -printf '%h\0' | xargs -0 -r hardlink -c -q -i "$wine_program_files" --
+  find "$1" -maxdepth 5 -path "$1/prefixes" -prune -o -name system.reg -printf '%h\0' |
+    xargs -0 -r hardlink -c -q -i "$wine_program_files" --
 }
 
 # Copies the prefix $1 as $2: Wine's program files as links to the model's,
