@@ -54,7 +54,7 @@ wine_program_files='\.(dll|exe|drv|sys|acm|cpl|ocx|vxd|tlb|nls|ds|msstyles)$'
 # folder (a prefix takes 0.6 to 1.3 GB, almost all of it these files). The
 # tests' copies in prefixes/ hold links already, and go when their test ends.
 share_wine_program_files() {
-  find "$1" -maxdepth 5 -path "$1/prefixes" -prune -o -name system.reg -printf '%h\0' |
+  find "$1" -maxdepth 5 -path "$1/prefixes" -prune -o -name drive_c -prune -printf '%h\0' |
     xargs -0 -r hardlink -c -q -i "$wine_program_files" --
 }
 
