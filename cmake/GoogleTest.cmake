@@ -10,4 +10,8 @@ if(NOT TARGET GTest::gtest_main)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(${TORUGA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  if(WIN32)
+    # Our own of GoogleTest's platform header, for the win32 thread model.
+    target_include_directories(gtest BEFORE PUBLIC ${PROJECT_SOURCE_DIR}/testing/googletest)
+  endif()
 endif()
