@@ -11,8 +11,8 @@ namespace {
 // Each case carries its name, which names its test and stands for it where
 // gtest would otherwise print its bytes.
 template <typename Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
+std::string CaseName(const testing::TestParamInfo<Case>& test) {
+  return test.param.name;
 }
 
 std::u32string NotAnInteger(std::u32string_view text) {
