@@ -3,8 +3,9 @@
 // created straight from a table generated from the editor's form file, the
 // save named by the first argument opened as the editor opens it, the
 // editor's handlers as plain Win32 (BareHandlers), the game's folder read
-// from the registry for the open dialog as the editor reads it, and a bare
-// message loop. What the editor spends beyond this is the price of its layer.
+// from the registry for the open dialog as the editor reads it, the taskbar
+// entry an owner window of its own as the editor's is, and a bare message
+// loop. What the editor spends beyond this is the price of its layer.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -17,13 +18,16 @@
 
 #include "BareForm.h"
 #include "BareHandlers.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/Dpi.h"
+#include "platform/ExecutablePath.h"
 #include "platform/ScopedHandles.h"
 #include "save/GameFolder.h"
 #include "save/SaveLayout.h"
 
 namespace {
 
+constexpr wchar_t kOwnerClass[] = L"BareOwner";
 constexpr wchar_t kFormClass[] = L"BareForm";
 constexpr wchar_t kPageClass[] = L"BarePage";
 
@@ -115,13 +119,26 @@ RECT BoundsOf(const BareComponent& component, HWND parent, int dpi) {
   return {left, top, left + ScaleToDpi(component.width, dpi), top + ScaleToDpi(height, dpi)};
 }
 
-HWND CreateForm(int dpi) {
+// The taskbar entry is titled with the program's name and the window with
+// its caption, as the editor's are: Windows gives an owned window no entry of
+// its own, so the entry is an owner window of no size at the screen's centre.
+HWND CreateTaskbarOwner() {
+  const std::wstring title = ApplicationTitleFromPath(ExecutablePath());
+  HWND owner = CreateWindowExW(0, kOwnerClass, title.c_str(),
+                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                               GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+  ShowWindow(owner, SW_SHOW);
+  return owner;
+}
+
+HWND CreateForm(HWND owner, int dpi) {
   const int width = ScaleToDpi(kBareFormWidth, dpi);
   const int height = ScaleToDpi(kBareFormHeight, dpi);
   const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
   const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
   return CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, kBareFormCaption,
-                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, left, top, width, height, nullptr, nullptr,
+                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, left, top, width, height, owner, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -179,12 +196,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (__argc < 2) return 2;
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
+  RegisterWindowClass(kOwnerClass, DefWindowProcW);
   RegisterWindowClass(kFormClass, FormProcedure);
   RegisterWindowClass(kPageClass, PageProcedure);
 
   const int dpi = GetDeviceCaps(ScopedGetDC(nullptr), LOGPIXELSY);
 
-  HWND form = CreateForm(dpi);
+  HWND form = CreateForm(CreateTaskbarOwner(), dpi);
   const std::vector<HWND> windows = CreateComponents(form, dpi);
   // Read as the editor reads it once its windows are made; the bare window
   // has no dialog to start there.

@@ -33,7 +33,7 @@ namespace {
 constexpr int kRounds = 9;
 // Start-up varies most from run to run: each program starts this often a round.
 constexpr int kStartsPerRound = 3;
-constexpr double kStartupTarget = 1.10;
+constexpr double kStartupTarget = 1.05;
 constexpr double kOperationTarget = 1.10;
 constexpr double kMemoryTarget = 1.10;
 constexpr std::int64_t kExeLimitBytes = 256 * 1024;
