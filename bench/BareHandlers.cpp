@@ -7,7 +7,7 @@
 
 #include "BareForm.h"
 #include "StatComponents.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "save/Conversions.h"
 #include "save/SaveLayout.h"
 

@@ -16,10 +16,10 @@
 #include "EditorSession.h"
 #include "Operations.h"
 #include "RawSaveFile.h"
-#include "platform/WideText.h"
-#include "testing/EditorDriver.h"
+#include "platform/core/WideText.h"
+#include "automation/EditorDriver.h"
 #include "testing/FileChecks.h"
-#include "testing/sample-save/SampleSave.h"
+#include "tools/sample-save/SampleSave.h"
 #include "testing/system/TemporaryFolder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "StatComponents.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "testing/sample-save/SampleSave.h"
+#include "tools/sample-save/SampleSave.h"
 
 namespace {
 

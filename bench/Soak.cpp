@@ -14,7 +14,7 @@
 #include "StatComponents.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "testing/WindowSearch.h"
+#include "automation/WindowSearch.h"
 
 namespace {
 

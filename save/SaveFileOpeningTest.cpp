@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "testing/TestFailure.h"
 #include "testing/system/OtherProcess.h"
 #include "testing/system/ReadOnlyMark.h"

@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "testing/TestFailure.h"
 #include "save/SaveLayout.h"
 

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "platform/WideText.h"
+#include "platform/core/WideText.h"
 #include "save/ByteOrder.h"
 #include "testing/FileChecks.h"
-#include "testing/ListChoice.h"
-#include "testing/Waiting.h"
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ void PageTest::ExpectErrorBoxSaying(std::wstring_view boxText) {
     ADD_FAILURE() << "the click ended without an error box";
     return;
   }
-  const ErrorBox box = editor_->WaitForErrorBox();
+  const ErrorBoxWindow box = editor_->WaitForErrorBox();
   EXPECT_EQ(box.Text(), boxText);
   EXPECT_EQ(box.Caption(), L"Torugaedit");
   box.PressOk();

@@ -14,8 +14,8 @@
 
 #include "testing/system/Bytes.h"
 #include "save/SaveLayout.h"
-#include "testing/ClickInProgress.h"
-#include "testing/EditorDriver.h"
+#include "automation/ClickInProgress.h"
+#include "automation/EditorDriver.h"
 #include "testing/GameInstallation.h"
 
 // The pages in the order of their tabs.
@@ -98,7 +98,7 @@ class PageTest : public testing::Test {
   bool tickReadOnly_ = false;
 
  private:
-  std::optional<Editor> editor_;
+  std::optional<EditorDriver> editor_;
   // A click whose handler waits on an error box.
   std::optional<ClickInProgress> waitingClick_;
 };

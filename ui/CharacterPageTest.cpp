@@ -5,7 +5,7 @@
 #include <string>
 
 #include "save/SaveLayout.h"
-#include "testing/ListChoice.h"
+#include "automation/ListChoice.h"
 #include "testing/PageTestFixture.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/Dpi.h"
-#include "testing/EditorDriver.h"
+#include "platform/window/Dpi.h"
+#include "automation/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "testing/Messages.h"
+#include "automation/Messages.h"
 
 namespace {
 
@@ -178,7 +178,7 @@ class Layout : public testing::Test {
   }
 
   GameInstallation game_;
-  std::optional<Editor> editor_;
+  std::optional<EditorDriver> editor_;
   std::optional<Control> window_;
 };
 

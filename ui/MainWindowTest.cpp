@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "save/SaveLayout.h"
-#include "testing/EditorDriver.h"
+#include "automation/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "testing/Waiting.h"
+#include "automation/Waiting.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ class MainWindow : public testing::Test {
     window_.emplace(editor_->WaitForMainWindow());
   }
 
-  const Editor& editor() const { return *editor_; }
+  const EditorDriver& editor() const { return *editor_; }
   const Control& window() const { return *window_; }
 
   // The user closes the window: the program ends at once, the save as it was.
@@ -82,7 +82,7 @@ class MainWindow : public testing::Test {
   }
 
   GameInstallation game_;
-  std::optional<Editor> editor_;
+  std::optional<EditorDriver> editor_;
   std::optional<Control> window_;
 };
 

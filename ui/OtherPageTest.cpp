@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "save/SaveLayout.h"
-#include "testing/ListChoice.h"
-#include "testing/Waiting.h"
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
 #include "testing/PageTestFixture.h"
 
 namespace {

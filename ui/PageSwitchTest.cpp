@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "save/SaveLayout.h"
-#include "testing/ListChoice.h"
+#include "automation/ListChoice.h"
 #include "testing/PageTestFixture.h"
-#include "testing/Waiting.h"
+#include "automation/Waiting.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "testing/EditorDriver.h"
+#include "automation/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
 #include "testing/PageTestFixture.h"
@@ -124,7 +124,7 @@ TEST(ReadOnlyMarkedSave, OpensWhenTheBoxIsTicked) {
   ReadOnlyMark mark(game.Folder(), std::wstring(GameInstallation::kSaveName));
   if (!mark.Holds()) GTEST_SKIP() << ReadOnlyMark::kWhyNotHeld;
   game.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   const FileDialog dialog = editor.WaitForFileDialog();
   dialog.TickReadOnly();
   dialog.ChooseFile(GameInstallation::kSaveName);

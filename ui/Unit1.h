@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "platform/FormBuilder.h"
-#include "platform/TButton.h"
-#include "platform/TComboBox.h"
-#include "platform/TEdit.h"
-#include "platform/TForm.h"
-#include "platform/TLabel.h"
-#include "platform/TMemo.h"
-#include "platform/TOpenDialog.h"
-#include "platform/TPageControl.h"
+#include "platform/window/FormBuilder.h"
+#include "platform/window/TButton.h"
+#include "platform/window/TComboBox.h"
+#include "platform/window/TEdit.h"
+#include "platform/window/TForm.h"
+#include "platform/window/TLabel.h"
+#include "platform/window/TMemo.h"
+#include "platform/window/TOpenDialog.h"
+#include "platform/window/TPageControl.h"
 #include "save/SaveFile.h"
 #include "save/SaveLayout.h"
 

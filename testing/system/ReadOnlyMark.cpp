@@ -7,7 +7,7 @@
 #include <thread>
 #include <utility>
 
-#include "testing/system/UnixProgram.h"
+#include "automation/UnixProgram.h"
 
 namespace {
 

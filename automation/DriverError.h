@@ -1,0 +1,14 @@
+#pragma once
+
+// How a step of the driver fails: the one error of this library.
+
+#include <stdexcept>
+#include <string>
+
+// A user action that could not be done, or an observation that did not come
+// within its time. The test that made the step fails with this message; the
+// tour and the benchmark stop with it.
+class DriverError : public std::runtime_error {
+ public:
+  explicit DriverError(const std::string& message) : std::runtime_error(message) {}
+};
