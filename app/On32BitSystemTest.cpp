@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-#include "save/ByteOrder.h"
-#include "save/SaveLayout.h"
 #include "automation/ClickInProgress.h"
 #include "automation/EditorDriver.h"
-#include "testing/FileChecks.h"
-#include "testing/GameInstallation.h"
 #include "automation/ListChoice.h"
 #include "automation/Waiting.h"
+#include "save/ByteOrder.h"
+#include "save/SaveLayout.h"
+#include "testing/FileChecks.h"
+#include "testing/GameInstallation.h"
 
 namespace {
 

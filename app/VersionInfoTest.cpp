@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/WideText.h"
 #include "automation/EditorDriver.h"
+#include "platform/core/WideText.h"
 
 namespace {
 

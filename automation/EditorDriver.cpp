@@ -4,11 +4,11 @@
 
 #include <cwchar>
 
-#include "platform/system/ExecutablePath.h"
-#include "platform/core/WideText.h"
-#include "automation/Waiting.h"
 #include "automation/UnixProgram.h"
+#include "automation/Waiting.h"
 #include "automation/WindowSearch.h"
+#include "platform/core/WideText.h"
+#include "platform/system/ExecutablePath.h"
 
 namespace {
 

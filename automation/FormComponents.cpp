@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/core/WideText.h"
 #include "automation/DriverError.h"
 #include "automation/WindowSearch.h"
+#include "platform/core/WideText.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "StatComponents.h"
+#include "automation/WindowSearch.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "automation/WindowSearch.h"
 
 namespace {
 

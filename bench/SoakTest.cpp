@@ -12,8 +12,8 @@
 #include "Soak.h"
 #include "automation/EditorDriver.h"
 #include "testing/FileChecks.h"
-#include "tools/sample-save/SampleSave.h"
 #include "testing/system/TemporaryFolder.h"
+#include "tools/sample-save/SampleSave.h"
 
 namespace {
 

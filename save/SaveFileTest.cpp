@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
-#include "testing/TestFailure.h"
 #include "save/SaveLayout.h"
+#include "testing/TestFailure.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/core/WideText.h"
 #include "automation/DriverError.h"
 #include "automation/EditorDriver.h"
 #include "automation/Waiting.h"
+#include "platform/core/WideText.h"
 
 testing::AssertionResult FileHolds(const std::wstring& path, const Bytes& expected) {
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {

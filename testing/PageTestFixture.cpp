@@ -2,11 +2,11 @@
 
 #include <chrono>
 
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
 #include "platform/core/WideText.h"
 #include "save/ByteOrder.h"
 #include "testing/FileChecks.h"
-#include "automation/ListChoice.h"
-#include "automation/Waiting.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "testing/system/Bytes.h"
-#include "save/SaveLayout.h"
 #include "automation/ClickInProgress.h"
 #include "automation/EditorDriver.h"
+#include "save/SaveLayout.h"
 #include "testing/GameInstallation.h"
+#include "testing/system/Bytes.h"
 
 // The pages in the order of their tabs.
 enum class Page { Character, AllCharacters, Other };

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "save/SaveLayout.h"
 #include "automation/ListChoice.h"
+#include "save/SaveLayout.h"
 #include "testing/PageTestFixture.h"
 
 namespace {

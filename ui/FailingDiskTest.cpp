@@ -10,16 +10,16 @@
 #include <optional>
 #include <string>
 
+#include "automation/ClickInProgress.h"
+#include "automation/EditorDriver.h"
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
 #include "platform/core/WideText.h"
 #include "save/ByteOrder.h"
 #include "save/Conversions.h"
 #include "save/SaveLayout.h"
-#include "automation/ClickInProgress.h"
-#include "automation/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "automation/ListChoice.h"
-#include "automation/Waiting.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/window/Dpi.h"
 #include "automation/EditorDriver.h"
+#include "automation/Messages.h"
+#include "platform/window/Dpi.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "automation/Messages.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "save/SaveLayout.h"
 #include "automation/EditorDriver.h"
+#include "automation/Waiting.h"
+#include "save/SaveLayout.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "automation/Waiting.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "save/SaveLayout.h"
 #include "automation/ListChoice.h"
 #include "automation/Waiting.h"
+#include "save/SaveLayout.h"
 #include "testing/PageTestFixture.h"
 
 namespace {

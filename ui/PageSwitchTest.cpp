@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "save/SaveLayout.h"
 #include "automation/ListChoice.h"
-#include "testing/PageTestFixture.h"
 #include "automation/Waiting.h"
+#include "save/SaveLayout.h"
+#include "testing/PageTestFixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "automation/EditorDriver.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "automation/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
 #include "testing/PageTestFixture.h"

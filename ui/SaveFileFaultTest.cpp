@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "automation/UnixProgram.h"
-#include "save/ByteOrder.h"
-#include "save/SaveLayout.h"
 #include "automation/ClickInProgress.h"
 #include "automation/EditorDriver.h"
+#include "automation/UnixProgram.h"
+#include "automation/Waiting.h"
+#include "save/ByteOrder.h"
+#include "save/SaveLayout.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "automation/Waiting.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "testing/system/ReadOnlyMark.h"
-#include "save/ByteOrder.h"
-#include "save/SaveLayout.h"
 #include "automation/ClickInProgress.h"
 #include "automation/EditorDriver.h"
+#include "automation/Waiting.h"
+#include "save/ByteOrder.h"
+#include "save/SaveLayout.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "automation/Waiting.h"
+#include "testing/system/ReadOnlyMark.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/WideText.h"
 #include "platform/form/FormDescription.h"
 #include "platform/form/PropertyValues.h"
-#include "platform/core/WideText.h"
 
 namespace {
 

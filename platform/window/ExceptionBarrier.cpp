@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "platform/window/ErrorBox.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/WideText.h"
+#include "platform/window/ErrorBox.h"
 
 void ShowCurrentException() noexcept {
   try {

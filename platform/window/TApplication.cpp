@@ -3,10 +3,10 @@
 #include <commctrl.h>
 
 #include "platform/core/ApplicationTitle.h"
+#include "platform/core/Exceptions.h"
+#include "platform/system/ExecutablePath.h"
 #include "platform/window/ErrorBox.h"
 #include "platform/window/ExceptionBarrier.h"
-#include "platform/system/ExecutablePath.h"
-#include "platform/core/Exceptions.h"
 
 namespace {
 

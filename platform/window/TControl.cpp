@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/window/Dpi.h"
 #include "platform/core/Exceptions.h"
+#include "platform/window/Dpi.h"
 
 TControl* TControl::FromHandle(HWND window) { return dynamic_cast<TControl*>(WindowObject::FromHandle(window)); }
 

@@ -1,7 +1,7 @@
 #include "platform/window/TFont.h"
 
-#include "platform/window/Dpi.h"
 #include "platform/form/PropertyValues.h"
+#include "platform/window/Dpi.h"
 
 TFont::TFont(const TFont& other)
     : name_(other.name_),
