@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <gtest/gtest.h>
+#include "automation/DriverError.h"
 
 bool AnotherProcessCanRead(const std::wstring& path) {
   std::wstring commandLine = L"cmd.exe /c type \"" + path + L"\" >nul 2>nul";
@@ -11,17 +11,17 @@ bool AnotherProcessCanRead(const std::wstring& path) {
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                       nullptr, nullptr, &startup, &process)) {
-    ADD_FAILURE() << "cannot start cmd.exe, error " << GetLastError();
-    return false;
+    throw DriverError("cannot start cmd.exe, error " + std::to_string(GetLastError()));
   }
   DWORD exitCode = 1;
-  if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) {
+  const bool finished = WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
+  if (finished) {
     GetExitCodeProcess(process.hProcess, &exitCode);
   } else {
-    ADD_FAILURE() << "cmd.exe did not finish";
     TerminateProcess(process.hProcess, 1);
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  if (!finished) throw DriverError("cmd.exe did not finish");
   return exitCode == 0;
 }
