@@ -6,6 +6,7 @@
 #include "automation/Waiting.h"
 #include "platform/core/WideText.h"
 #include "save/ByteOrder.h"
+#include "save/Conversions.h"
 #include "testing/FileChecks.h"
 
 namespace {
@@ -56,6 +57,14 @@ StatTexts FixtureTexts(int characterIndex) {
   StatTexts texts;
   for (std::size_t i = 0; i < Stats().size(); ++i) {
     texts[i] = std::to_wstring(FixtureWord(Stats()[i].key, characterIndex));
+  }
+  return texts;
+}
+
+StatTexts ShownTexts(const Bytes& save, int characterIndex) {
+  StatTexts texts;
+  for (std::size_t i = 0; i < Stats().size(); ++i) {
+    texts[i] = StatWordToText(FromLittleEndian(&save.at(StatPosition(Stats()[i].key, characterIndex))));
   }
   return texts;
 }
@@ -111,6 +120,15 @@ void PageTest::ExpectErrorBoxSaying(std::wstring_view boxText) {
   waitingClick_.reset();
 }
 
+void PageTest::ExpectChoiceErrorBoxSaying(std::wstring_view boxText) const {
+  const ErrorBoxWindow box = editor_->WaitForErrorBox();
+  EXPECT_EQ(box.Text(), boxText);
+  box.PressOk();
+  const HWND window = editor_->WaitForMainWindow().Handle();
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; })) << "the window stays disabled";
+  EXPECT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt) << "a second box came up";
+}
+
 void PageTest::SwitchTo(Page page) const { Component(L"tab").ChoosePage(static_cast<int>(page)); }
 
 void PageTest::ChooseCharacter(int characterIndex) const { ChooseEntry(Component(L"LIST"), characterIndex); }
@@ -121,9 +139,14 @@ StatTexts PageTest::CharacterEditTexts() const {
   return texts;
 }
 
-void PageTest::ExpectSaveAfterClosing(const Bytes& expected) {
+void PageTest::CloseTheEditor() {
   ASSERT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt) << "a click still waits on its error box";
   editor_->WaitForMainWindow().SystemCommand(SC_CLOSE);
   EXPECT_EQ(editor_->WaitForExit(), 0u);
+}
+
+void PageTest::ExpectSaveAfterClosing(const Bytes& expected) {
+  CloseTheEditor();
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(FileHolds(game_.SavePath(), expected));
 }

@@ -2,16 +2,17 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "automation/DriverError.h"
 
-bool AnotherProcessCanRead(const std::wstring& path) {
-  std::wstring commandLine = L"cmd.exe /c type \"" + path + L"\" >nul 2>nul";
+DWORD ExitCodeOfRun(std::wstring commandLine) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                       nullptr, nullptr, &startup, &process)) {
-    throw DriverError("cannot start cmd.exe, error " + std::to_string(GetLastError()));
+    throw DriverError("cannot start a process, error " + std::to_string(GetLastError()));
   }
   DWORD exitCode = 1;
   const bool finished = WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0;
@@ -22,6 +23,10 @@ bool AnotherProcessCanRead(const std::wstring& path) {
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  if (!finished) throw DriverError("cmd.exe did not finish");
-  return exitCode == 0;
+  if (!finished) throw DriverError("a process did not finish");
+  return exitCode;
+}
+
+bool AnotherProcessCanRead(const std::wstring& path) {
+  return ExitCodeOfRun(L"cmd.exe /c type \"" + path + L"\" >nul 2>nul") == 0;
 }
