@@ -6,6 +6,7 @@
 #include "automation/Messages.h"
 #include "automation/RemoteMemory.h"
 #include "automation/Waiting.h"
+#include "platform/window/Dpi.h"
 
 std::wstring Control::Text() const { return TextOf(window_); }
 

@@ -1,5 +1,7 @@
 #include "testing/system/RegistryKeyForTest.h"
 
+#include <shlwapi.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -39,8 +41,7 @@ bool RegistryKeyForTest::Exists() const {
 }
 
 bool RegistryKeyForTest::Delete() {
-  RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());  // what is inside the key
-  RegDeleteKeyW(HKEY_CURRENT_USER, path_.c_str());   // the key itself
+  SHDeleteKeyW(HKEY_CURRENT_USER, path_.c_str());  // the key and all inside it
   return !Exists();
 }
 
