@@ -18,6 +18,7 @@
 #include "automation/FileDialog.h"
 #include "automation/FormComponents.h"
 #include "automation/Keyboard.h"
+#include "platform/system/ScopedHandles.h"
 
 // A program of this build, by its path in the build folder: the test programs
 // lie one folder deep in it.
@@ -84,6 +85,6 @@ class EditorDriver {
   std::string OpenBoxTexts() const;
 
   FormComponents components_;
-  PROCESS_INFORMATION process_{};
-  HANDLE job_ = nullptr;
+  ScopedProcessInformation process_;
+  ScopedHandle job_;
 };

@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "StatComponents.h"
 #include "automation/WindowSearch.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
+#include "ui/StatComponents.h"
 
 namespace {
 

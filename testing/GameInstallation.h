@@ -11,13 +11,14 @@
 
 #include "testing/system/RegistryKeyForTest.h"
 #include "testing/system/TemporaryFolder.h"
+#include "tools/sample-save/SampleSave.h"
 
 // The game's registry key, absent until the test sets its default value, and
 // a folder of the test's own holding one save file of a pattern in which any
 // stray write shows.
 class GameInstallation {
  public:
-  static constexpr std::wstring_view kSaveName = L"雷鳴城S1.QRM";
+  static constexpr std::wstring_view kSaveName = kFirstSaveSlotName;
 
   GameInstallation();
 
