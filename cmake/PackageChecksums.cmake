@@ -7,8 +7,9 @@ set(sums "${program_sum}  TorugaEdit.exe\n")
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   file(SHA256 "${package}" package_sum)
   get_filename_component(package_name "${package}" NAME)
-  get_filename_component(package_folder "${package}" DIRECTORY)
   message(STATUS "${package_name} SHA-256: ${package_sum}")
   string(APPEND sums "${package_sum}  ${package_name}\n")
 endforeach()
-file(WRITE "${package_folder}/SHA256SUMS" "${sums}")
+# Written straight into the package folder: CPack runs this script before it
+# copies the packages there.
+file(WRITE "${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS" "${sums}")
