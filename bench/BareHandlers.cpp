@@ -71,7 +71,9 @@ bool BareHandlers::TakeListedCharacter() {
   return true;
 }
 
+// As in the editor, the edits are emptied before the words are read.
 void BareHandlers::LoadCurrentCharacter() {
+  for (HWND edit : characterEdits_) SetWindowTextW(edit, L"");
   std::array<std::uint16_t, kStats> words{};
   for (std::size_t i = 0; i < kStats; ++i) {
     save_.Seek(StatPosition(kStatOrder[i], currentCharacter_ / 2));
@@ -153,6 +155,7 @@ void BareHandlers::ChangePage() {
   SetListSelection(-1);
   for (HWND edit : characterEdits_) SetWindowTextW(edit, L"");
   if (next == pages_[2]) {
+    SetWindowTextW(budget_, L"");
     save_.Seek(kBudgetOffset);
     SetWindowTextW(budget_, StatWordToText(save_.ReadWord()).c_str());
   }

@@ -2,8 +2,9 @@
 // windows of the same system classes, positions, sizes, texts and fonts,
 // created straight from a table generated from the editor's form file, the
 // save named by the first argument opened as the editor opens it, the
-// editor's handlers as plain Win32 (BareHandlers), and a bare message loop.
-// What the editor spends beyond this is the price of its layer.
+// editor's handlers as plain Win32 (BareHandlers), the game's folder read
+// from the registry for the open dialog as the editor reads it, and a bare
+// message loop. What the editor spends beyond this is the price of its layer.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -16,6 +17,7 @@
 
 #include "BareForm.h"
 #include "BareHandlers.h"
+#include "save/GameFolder.h"
 #include "save/SaveLayout.h"
 
 namespace {
@@ -156,6 +158,22 @@ std::vector<HWND> CreateComponents(HWND form, int dpi) {
   return windows;
 }
 
+// The game's folder, the default value of its key, where a program with an
+// open dialog starts it; "" when there is none.
+std::wstring GameFolderFromRegistry() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, kGameKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return L"";
+  std::wstring folder;
+  DWORD size = 0;
+  if (RegGetValueW(key, nullptr, nullptr, RRF_RT_REG_SZ, nullptr, nullptr, &size) == ERROR_SUCCESS) {
+    folder.resize(size / sizeof(wchar_t));
+    if (RegGetValueW(key, nullptr, nullptr, RRF_RT_REG_SZ, nullptr, folder.data(), &size) != ERROR_SUCCESS) size = 0;
+    folder.resize(size > 0 ? size / sizeof(wchar_t) - 1 : 0);
+  }
+  RegCloseKey(key);
+  return folder;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -171,6 +189,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   HWND form = CreateForm(dpi);
   const std::vector<HWND> windows = CreateComponents(form, dpi);
+  // Read as the editor reads it once its windows are made; the bare window
+  // has no dialog to start there.
+  const std::wstring gameFolder = GameFolderFromRegistry();
   try {
     BareHandlers pageHandlers(form, windows, __wargv[1]);
     handlers = &pageHandlers;

@@ -8,6 +8,12 @@
 // same figures, whenever its window comes to a monitor of another DPI.
 inline constexpr int kDesignDpi = 96;
 
+// Sent since Windows 8.1 when the window comes to a monitor of another DPI;
+// the program is built with Windows XP's headers, which do not name it.
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
+
 // The resolution of the screen as a whole.
 int SystemDpi();
 // The resolution of the monitor the window is on, where the system tells

@@ -5,7 +5,9 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Dpi.h"
@@ -194,13 +196,17 @@ class FormDpi : public testing::Test {
     EXPECT_EQ(sheet.top, display.top);
     EXPECT_EQ(sheet.right, display.right);
     EXPECT_EQ(sheet.bottom, display.bottom);
-    for (const TControl* control :
-         {static_cast<const TControl*>(form_.Pages), static_cast<const TControl*>(form_.Label1),
-          static_cast<const TControl*>(form_.List1), static_cast<const TControl*>(form_.Edit1),
-          static_cast<const TControl*>(form_.Button1)}) {
-      EXPECT_EQ(FontHeightOf(control->Handle()), ScaleToDpi(-13, dpi)) << testing::PrintToString(control->Name());
+    for (const auto& [control, designHeight] : FontedControls()) {
+      EXPECT_EQ(FontHeightOf(control->Handle()), ScaleToDpi(designHeight, dpi))
+          << testing::PrintToString(control->Name());
     }
-    EXPECT_EQ(FontHeightOf(form_.Memo1->Handle()), ScaleToDpi(-21, dpi));
+  }
+
+  // Each control with a font and that font's height in the description: the
+  // form's, or the memo's own.
+  std::vector<std::pair<const TControl*, int>> FontedControls() const {
+    return {{form_.Pages, -13}, {form_.Label1, -13}, {form_.List1, -13},
+            {form_.Edit1, -13}, {form_.Button1, -13}, {form_.Memo1, -21}};
   }
 
   TDpiForm form_;
@@ -214,6 +220,23 @@ TEST_F(FormDpi, FollowsEveryChangeAndComesBackToItsOwnFigures) {
   for (const int dpi : {120, 144, 96, 144, SystemDpi()}) {
     ChangeDpi(dpi);
     ExpectLaidOutFor(dpi);
+  }
+}
+
+// A window that goes back and forth between two monitors gets again the
+// fonts it had on each: a font made anew on every return would be one more
+// GDI object a move, as the old one stays until the form goes.
+TEST_F(FormDpi, MakesEachDpisFontsOnlyOnce) {
+  std::map<std::pair<int, const TControl*>, HFONT> firstFonts;
+  for (int move = 0; move < 6; ++move) {
+    const int dpi = move % 2 == 0 ? 120 : 144;
+    SCOPED_TRACE(testing::Message() << "move " << move << " to " << dpi);
+    ChangeDpi(dpi);
+    for (const auto& [control, designHeight] : FontedControls()) {
+      const auto font = reinterpret_cast<HFONT>(SendMessageW(control->Handle(), WM_GETFONT, 0, 0));
+      const HFONT first = firstFonts.emplace(std::pair(dpi, control), font).first->second;
+      EXPECT_EQ(font, first) << testing::PrintToString(control->Name());
+    }
   }
 }
 

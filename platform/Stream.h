@@ -5,7 +5,7 @@
 #include <optional>
 
 // How a file is opened: for reading and writing and shared with nobody, or
-// for reading only and shared for reading and writing, locking nobody out.
+// for reading only, locking nobody out.
 enum class FileAccess { ReadWrite, ReadOnly };
 
 // A positioned byte stream. Read and Write move the position on by the bytes

@@ -1,5 +1,7 @@
 #include "platform/TButton.h"
 
+#include <commctrl.h>
+
 void TButton::Click() {
   if (OnClick) OnClick(this);
 }
@@ -16,7 +18,8 @@ bool TButton::ApplyProperty(const FormProperty& property, EventBinder& events) {
 }
 
 TControl::WindowParams TButton::Params() const {
-  return {L"BUTTON", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON, 0};
+  RegisterControlClass(kClassName.data(), WC_BUTTONW);
+  return {kClassName.data(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | BS_PUSHBUTTON, 0};
 }
 
 bool TButton::HandleCommand(WORD notification) {

@@ -46,7 +46,8 @@ bool TComboBox::ApplyProperty(const FormProperty& property, EventBinder& events)
 }
 
 TControl::WindowParams TComboBox::Params() const {
-  return {L"COMBOBOX",
+  RegisterControlClass(kClassName.data(), WC_COMBOBOXW);
+  return {kClassName.data(),
           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
 }
 

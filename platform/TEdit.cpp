@@ -1,5 +1,7 @@
 #include "platform/TEdit.h"
 
+#include <commctrl.h>
+
 bool TEdit::ApplyProperty(const FormProperty& property, EventBinder& events) {
   if (property.name == L"Text") {
     text_ = StringValue(property);
@@ -9,7 +11,8 @@ bool TEdit::ApplyProperty(const FormProperty& property, EventBinder& events) {
 }
 
 TControl::WindowParams TEdit::Params() const {
-  return {L"EDIT", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+  RegisterControlClass(kClassName.data(), WC_EDITW);
+  return {kClassName.data(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
           WS_EX_CLIENTEDGE};
 }
 

@@ -9,48 +9,101 @@
 
 namespace {
 
+HANDLE OpenFile(const std::wstring& path, FileAccess access) {
+  if (access == FileAccess::ReadOnly) {
+    return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
+  return CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                     nullptr);
+}
+
 // One ReadFile or WriteFile moves at most this much; a larger request comes
 // back short, which the stream's contract allows.
 DWORD BytesForOneCall(std::size_t count) {
   return static_cast<DWORD>(std::min<std::size_t>(count, MAXDWORD));
 }
 
+// Only a negative offset can fail, and it leaves the position as it was.
+void SeekFromStart(HANDLE file, std::int32_t offset) {
+  LARGE_INTEGER position;
+  position.QuadPart = offset;
+  SetFilePointerEx(file, position, nullptr, FILE_BEGIN);
+}
+
+std::size_t ReadFrom(HANDLE file, void* buffer, std::size_t count) {
+  DWORD moved = 0;
+  ReadFile(file, buffer, BytesForOneCall(count), &moved, nullptr);
+  return moved;
+}
+
+std::optional<std::int64_t> SizeOf(HANDLE file) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size)) return std::nullopt;
+  return size.QuadPart;
+}
+
+// The read-only file for the length of one call.
+class FileForOneCall {
+ public:
+  explicit FileForOneCall(const std::wstring& path) : handle_(OpenFile(path, FileAccess::ReadOnly)) {}
+  ~FileForOneCall() {
+    if (IsOpen()) CloseHandle(handle_);
+  }
+  FileForOneCall(const FileForOneCall&) = delete;
+  FileForOneCall& operator=(const FileForOneCall&) = delete;
+
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Handle() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
 }  // namespace
 
-TFileStream::TFileStream(const std::wstring& path, FileAccess access)
-    : handle_(access == FileAccess::ReadOnly
-                  ? CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)
-                  : CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr)) {
-  if (handle_ == INVALID_HANDLE_VALUE) {
-    ThrowFormatted<EFOpenError>(L"ﾌｧｲﾙ %s は開けません", path);
+TFileStream::TFileStream(const std::wstring& path, FileAccess access) : path_(path) {
+  const HANDLE file = OpenFile(path, access);
+  if (file == INVALID_HANDLE_VALUE) ThrowFormatted<EFOpenError>(L"ﾌｧｲﾙ %s は開けません", path);
+  if (access == FileAccess::ReadOnly) {
+    CloseHandle(file);
+  } else {
+    handle_ = file;
   }
 }
 
-TFileStream::~TFileStream() { CloseHandle(handle_); }
+TFileStream::~TFileStream() {
+  if (handle_) CloseHandle(handle_);
+}
 
 void TFileStream::Seek(std::int32_t offset) {
-  LARGE_INTEGER position;
-  position.QuadPart = offset;
-  // Only a negative offset can fail, and it leaves the position as it was.
-  SetFilePointerEx(handle_, position, nullptr, FILE_BEGIN);
+  if (handle_) {
+    SeekFromStart(handle_, offset);
+  } else if (offset >= 0) {
+    readOnlyPosition_ = offset;
+  }
 }
 
 std::size_t TFileStream::Read(void* buffer, std::size_t count) {
-  DWORD moved = 0;
-  ReadFile(handle_, buffer, BytesForOneCall(count), &moved, nullptr);
+  if (handle_) return ReadFrom(handle_, buffer, count);
+  const FileForOneCall file(path_);
+  if (!file.IsOpen()) return 0;
+  SeekFromStart(file.Handle(), readOnlyPosition_);
+  const std::size_t moved = ReadFrom(file.Handle(), buffer, count);
+  readOnlyPosition_ += static_cast<std::int32_t>(moved);
   return moved;
 }
 
 std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
+  if (!handle_) return 0;
   DWORD moved = 0;
   WriteFile(handle_, buffer, BytesForOneCall(count), &moved, nullptr);
   return moved;
 }
 
 std::optional<std::int64_t> TFileStream::Size() {
-  LARGE_INTEGER size{};
-  if (!GetFileSizeEx(handle_, &size)) return std::nullopt;
-  return size.QuadPart;
+  if (handle_) return SizeOf(handle_);
+  const FileForOneCall file(path_);
+  if (!file.IsOpen()) return std::nullopt;
+  return SizeOf(file.Handle());
 }

@@ -4,8 +4,12 @@
 
 #include "platform/Stream.h"
 
-// A file on disk, open while the object lives. Every call goes straight to
-// the system: nothing is buffered.
+// A file on disk. Every call goes straight to the system: nothing is buffered.
+// For reading and writing the file is held, shared with nobody, while the
+// object lives. For reading only it is held by nobody: each read and each
+// size opens it anew, sharing everything, and closes it again, so that
+// another program may meanwhile write, replace or delete it, and each read
+// sees what the file holds then.
 class TFileStream : public TStream {
  public:
   // Opens an existing file only. Fails with EFOpenError naming the path when
@@ -18,10 +22,16 @@ class TFileStream : public TStream {
   TFileStream& operator=(const TFileStream&) = delete;
 
   void Seek(std::int32_t offset) override;
+  // Read-only, a file that can no longer be opened moves nothing.
   std::size_t Read(void* buffer, std::size_t count) override;
+  // Read-only, nothing is written.
   std::size_t Write(const void* buffer, std::size_t count) override;
   std::optional<std::int64_t> Size() override;
 
  private:
-  void* handle_;  // the system's file handle; kept untyped so users need no <windows.h>
+  std::wstring path_;
+  // The system's file handle while it is held, null when read-only; kept
+  // untyped so users need no <windows.h>.
+  void* handle_ = nullptr;
+  std::int32_t readOnlyPosition_ = 0;
 };

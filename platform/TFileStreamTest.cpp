@@ -163,4 +163,46 @@ TEST_F(TFileStreamTest, AnotherProcessCannotReadTheFileWhileItIsOpen) {
   EXPECT_TRUE(AnotherProcessCanRead(path_));
 }
 
+// Read-only, the file is held by nobody between calls: another program may
+// take it for itself alone, write it anew, rename a new file over it and
+// delete it, and each read sees the file as it is then.
+TEST_F(TFileStreamTest, ReadOnlyHoldsNobodyAndReadsTheFileAsItIsAtEachRead) {
+  TFileStream stream(MakeFile(PatternBytes(64)), FileAccess::ReadOnly);
+  std::array<std::uint8_t, 2> bytes{};
+
+  const HANDLE alone = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(alone, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+  stream.Seek(10);
+  EXPECT_EQ(stream.Read(bytes.data(), 2), 0u) << "read while another program has the file alone";
+  CloseHandle(alone);
+  WriteWholeFile(path_, Bytes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0xAB, 0xCD});
+  stream.Seek(10);
+  ASSERT_EQ(stream.Read(bytes.data(), 2), 2u);
+  EXPECT_EQ(bytes, (std::array<std::uint8_t, 2>{0xAB, 0xCD}));
+
+  const std::wstring replacement = folder_.PathOf(L"雷鳴城S2.QRM");
+  WriteWholeFile(replacement, Bytes{7, 8, 9});
+  ASSERT_TRUE(MoveFileExW(replacement.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING)) << GetLastError();
+  EXPECT_EQ(stream.Size(), 3);
+  stream.Seek(1);
+  ASSERT_EQ(stream.Read(bytes.data(), 2), 2u);
+  EXPECT_EQ(bytes, (std::array<std::uint8_t, 2>{8, 9}));
+  EXPECT_EQ(stream.Read(bytes.data(), 2), 0u) << "read past the new end";
+
+  ASSERT_TRUE(DeleteFileW(path_.c_str())) << GetLastError();
+  stream.Seek(0);
+  EXPECT_EQ(stream.Read(bytes.data(), 2), 0u);
+  EXPECT_EQ(stream.Size(), std::nullopt);
+}
+
+TEST_F(TFileStreamTest, ReadOnlyWritesNothing) {
+  const Bytes contents = PatternBytes(8);
+  TFileStream stream(MakeFile(contents), FileAccess::ReadOnly);
+  const std::array<std::uint8_t, 2> word{0xEF, 0xBE};
+  stream.Seek(2);
+  EXPECT_EQ(stream.Write(word.data(), 2), 0u);
+  EXPECT_EQ(ReadWholeFile(path_), contents);
+}
+
 }  // namespace

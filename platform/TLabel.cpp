@@ -1,5 +1,7 @@
 #include "platform/TLabel.h"
 
+#include <commctrl.h>
+
 bool TLabel::ApplyProperty(const FormProperty& property, EventBinder& events) {
   if (property.name == L"Caption") {
     text_ = StringValue(property);
@@ -9,15 +11,26 @@ bool TLabel::ApplyProperty(const FormProperty& property, EventBinder& events) {
 }
 
 TControl::WindowParams TLabel::Params() const {
-  return {L"STATIC", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+  RegisterControlClass(kClassName.data(), WC_STATICW);
+  return {kClassName.data(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
 }
 
-void TLabel::FitToCaption() {
-  HDC dc = GetDC(Handle());
+RECT TLabel::Bounds() const {
+  RECT bounds = TControl::Bounds();
+  const SIZE caption = CaptionExtent();
+  bounds.right = bounds.left + caption.cx;
+  bounds.bottom = bounds.top + caption.cy;
+  return bounds;
+}
+
+// Measured before the window exists, so that it is made at its size: a
+// memory DC of the screen measures as the label's own DC does.
+SIZE TLabel::CaptionExtent() const {
+  HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ previousFont = SelectObject(dc, Font().Handle(Dpi()));
   RECT text{0, 0, 0, 0};
   DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, previousFont);
-  ReleaseDC(Handle(), dc);
-  SetWindowPos(Handle(), nullptr, 0, 0, text.right, text.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  DeleteDC(dc);
+  return {text.right, text.bottom};
 }

@@ -12,12 +12,12 @@ class TLabel : public TControl {
   std::wstring_view ClassName() const override { return kClassName; }
 
   bool ApplyProperty(const FormProperty& property, EventBinder& events) override;
+  // At the stored place, as large as the caption in the label's font.
+  RECT Bounds() const override;
 
  protected:
   WindowParams Params() const override;
-  void HandleCreated() override { FitToCaption(); }
-  void HandleDpiChanged() override { FitToCaption(); }
 
  private:
-  void FitToCaption();
+  SIZE CaptionExtent() const;
 };

@@ -1,5 +1,7 @@
 #include "platform/TMemo.h"
 
+#include <commctrl.h>
+
 bool TMemo::ApplyProperty(const FormProperty& property, EventBinder& events) {
   if (property.name == L"Lines") {
     const std::vector<std::wstring>& lines = StringListValue(property);
@@ -14,7 +16,8 @@ bool TMemo::ApplyProperty(const FormProperty& property, EventBinder& events) {
 }
 
 TControl::WindowParams TMemo::Params() const {
-  return {L"EDIT",
+  RegisterControlClass(kClassName.data(), WC_EDITW);
+  return {kClassName.data(),
           WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL |
               ES_WANTRETURN,
           WS_EX_CLIENTEDGE};

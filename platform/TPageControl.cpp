@@ -64,7 +64,8 @@ void TPageControl::Loaded() {
 }
 
 TControl::WindowParams TPageControl::Params() const {
-  return {WC_TABCONTROLW, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP, 0};
+  RegisterControlClass(kClassName.data(), WC_TABCONTROLW);
+  return {kClassName.data(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP, 0};
 }
 
 void TPageControl::HandleCreated() {
@@ -151,9 +152,9 @@ bool TTabSheet::ApplyProperty(const FormProperty& property, EventBinder& events)
 }
 
 TControl::WindowParams TTabSheet::Params() const {
-  RegisterOwnWindowClass(L"TTabSheet", nullptr, nullptr);
+  RegisterOwnWindowClass(kClassName.data(), nullptr, nullptr);
   const bool active = PageControl() != nullptr && PageControl()->ActivePage() == this;
-  return {L"TTabSheet", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (active ? DWORD{WS_VISIBLE} : DWORD{0}),
+  return {kClassName.data(), WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | (active ? DWORD{WS_VISIBLE} : DWORD{0}),
           WS_EX_CONTROLPARENT};
 }
 

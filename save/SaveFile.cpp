@@ -33,10 +33,14 @@ std::uint16_t SaveFile::ReadWord() {
 void SaveFile::WriteWord(std::uint16_t word) {
   const std::array<std::uint8_t, 2> bytes = ToLittleEndian(word);
   TStream& stream = OpenStream();
-  if (access_ == FileAccess::ReadOnly) throw EWriteError(L"セーブデータは読み取り専用で開かれています");
+  RefuseIfReadOnly();
   if (stream.Write(bytes.data(), bytes.size()) != bytes.size()) {
     throw EWriteError(L"セーブデータへの書き込みに失敗しました");
   }
+}
+
+void SaveFile::RefuseIfReadOnly() const {
+  if (access_ == FileAccess::ReadOnly) throw EWriteError(L"セーブデータは読み取り専用で開かれています");
 }
 
 void SaveFile::ThrowReadError() { throw EReadError(L"セーブデータの読み込みに失敗しました"); }

@@ -26,6 +26,11 @@ class SaveFile {
   std::uint16_t ReadWord();
   void WriteWord(std::uint16_t word);
 
+  // Throws WriteWord's refusal when the file is opened for reading only, so
+  // that a write can be refused before any text is converted; does nothing
+  // otherwise, also when no file is open.
+  void RefuseIfReadOnly() const;
+
  private:
   [[noreturn]] static void ThrowReadError();
   TStream& OpenStream();

@@ -111,15 +111,15 @@ TEST_F(SaveFileOpeningTest, MissingFileFailsNamingTheWholePath) {
   EXPECT_EQ(GetFileAttributesW(path_.c_str()), INVALID_FILE_ATTRIBUTES) << "a file was made";
 }
 
-// Read-only, the save locks nobody out: another program may read and write it
-// meanwhile, and what it writes is what the editor reads.
-TEST_F(SaveFileOpeningTest, ReadOnlyLetsOthersWriteAndReadsWhatTheyWrote) {
+// Read-only, the save locks nobody out: another program may take it for
+// itself alone and write it, and what it writes is what the editor reads; a
+// save cut short or deleted meanwhile gives the failed read.
+TEST_F(SaveFileOpeningTest, ReadOnlyLetsOthersTakeTheSaveAndReadsWhatItHoldsThen) {
   Bytes contents = PatternBytes(kShortestSaveFile);
   WriteWholeFile(path_, contents);
   SaveFile file;
   OpenSaveFile(file, path_, FileAccess::ReadOnly);
-  EXPECT_TRUE(AnotherProcessCanRead(path_));
-  HANDLE other = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  HANDLE other = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(other, INVALID_HANDLE_VALUE) << "error " << GetLastError();
   SetFilePointer(other, 1310, nullptr, FILE_BEGIN);
@@ -134,6 +134,16 @@ TEST_F(SaveFileOpeningTest, ReadOnlyLetsOthersWriteAndReadsWhatTheyWrote) {
   contents[1310] = 0x34;
   contents[1311] = 0x12;
   EXPECT_EQ(ReadWholeFile(path_), contents);
+
+  const Bytes shortened(contents.begin(), contents.begin() + 1310);
+  WriteWholeFile(path_, shortened);
+  file.Seek(1310);
+  EXPECT_EQ(MessageOfFailure<EReadError>([&] { file.ReadWord(); }), L"セーブデータの読み込みに失敗しました");
+  EXPECT_EQ(ReadWholeFile(path_), shortened);
+  ASSERT_TRUE(DeleteFileW(path_.c_str())) << GetLastError();
+  file.Seek(0);
+  EXPECT_EQ(MessageOfFailure<EReadError>([&] { file.ReadWord(); }), L"セーブデータの読み込みに失敗しました");
+  EXPECT_EQ(GetFileAttributesW(path_.c_str()), INVALID_FILE_ATTRIBUTES) << "a file was made";
 }
 
 // A save the system marks read-only opens for reading, not for writing.

@@ -189,6 +189,23 @@ TEST(SaveFileReadOnly, ReadsAndRefusesEveryWrite) {
   EXPECT_TRUE(file.IsOpen());
 }
 
+// The refusal on its own, for handlers that refuse before they convert a text:
+// only a file opened for reading only refuses.
+TEST(SaveFileReadOnly, RefusesAheadOfAWriteOnlyWhenOpenedForReadingOnly) {
+  SaveFile notOpen;
+  EXPECT_NO_THROW(notOpen.RefuseIfReadOnly());
+  SaveFile writable;
+  writable.Open(std::make_unique<MemoryStream>(RecordOf(MadeUpSave(kSaveFileMinimumSize))), kPath,
+                FileAccess::ReadWrite);
+  EXPECT_NO_THROW(writable.RefuseIfReadOnly());
+  const auto record = RecordOf(MadeUpSave(kSaveFileMinimumSize));
+  SaveFile readOnly;
+  readOnly.Open(std::make_unique<MemoryStream>(record), kPath, FileAccess::ReadOnly);
+  EXPECT_EQ(MessageOfFailure<EWriteError>([&] { readOnly.RefuseIfReadOnly(); }),
+            L"セーブデータは読み取り専用で開かれています");
+  EXPECT_EQ(record->seeksReadsAndWrites, 0);
+}
+
 // The failure is the plain Exception, not one of the stream failures.
 TEST(SaveFileNotOpen, SeekReadAndWriteFailAndTouchNothing) {
   SaveFile file;

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "platform/Dpi.h"
+
 #include "testing/DriverError.h"
 #include "testing/Messages.h"
 #include "testing/RemoteMemory.h"

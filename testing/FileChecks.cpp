@@ -6,6 +6,17 @@
 #include "testing/DriverError.h"
 #include "testing/EditorDriver.h"
 #include "testing/Waiting.h"
+#include "testing/system/OtherProcess.h"
+
+namespace {
+
+std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
+
+DWORD RunSaveChanger(const std::wstring& arguments) {
+  return ExitCodeOfRun(Quoted(BuiltProgramPath(L"testing\\SaveChanger.exe")) + L" " + arguments);
+}
+
+}  // namespace
 
 testing::AssertionResult FileHolds(const std::wstring& path, const Bytes& expected) {
   if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
@@ -31,6 +42,16 @@ DWORD ErrorOpeningFile(const std::wstring& path) {
   CloseHandle(file);
   return ERROR_SUCCESS;
 }
+
+DWORD WriteWordFromAnotherProcess(const std::wstring& path, std::int32_t offset, std::uint16_t word) {
+  return RunSaveChanger(L"write " + Quoted(path) + L" " + std::to_wstring(offset) + L" " + std::to_wstring(word));
+}
+
+DWORD ReplaceFromAnotherProcess(const std::wstring& path, const std::wstring& replacement) {
+  return RunSaveChanger(L"replace " + Quoted(path) + L" " + Quoted(replacement));
+}
+
+DWORD DeleteFromAnotherProcess(const std::wstring& path) { return RunSaveChanger(L"delete " + Quoted(path)); }
 
 FileHeldByAnotherProcess::FileHeldByAnotherProcess(const std::wstring& path) : job_(JobThatEndsWithTheTest()) {
   const std::wstring holder = BuiltProgramPath(L"testing\\FileHolder.exe");

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "testing/system/TemporaryFolder.h"
@@ -17,6 +18,15 @@ testing::AssertionResult FileHolds(const std::wstring& path, const Bytes& expect
 // The error another program gets when it opens the file to read, letting
 // everybody else read, write and delete; ERROR_SUCCESS when it can.
 DWORD ErrorOpeningFile(const std::wstring& path);
+
+// Another program of its own (SaveChanger.exe of this build) changes the file
+// as a game may when it saves, and ends: it opens the file for itself alone
+// and writes the word at offset, low byte first; it renames replacement over
+// the file; it deletes the file. Each returns the system's error code of that
+// program's step, ERROR_SUCCESS when it worked.
+DWORD WriteWordFromAnotherProcess(const std::wstring& path, std::int32_t offset, std::uint16_t word);
+DWORD ReplaceFromAnotherProcess(const std::wstring& path, const std::wstring& replacement);
+DWORD DeleteFromAnotherProcess(const std::wstring& path);
 
 // The file held open, shared with nobody, by another program of its own
 // (FileHolder.exe of this build) for as long as this lives.

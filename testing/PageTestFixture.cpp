@@ -4,6 +4,7 @@
 
 #include "platform/WideText.h"
 #include "save/ByteOrder.h"
+#include "save/Conversions.h"
 #include "testing/FileChecks.h"
 #include "testing/ListChoice.h"
 #include "testing/Waiting.h"
@@ -60,6 +61,14 @@ StatTexts FixtureTexts(int characterIndex) {
   return texts;
 }
 
+StatTexts ShownTexts(const Bytes& save, int characterIndex) {
+  StatTexts texts;
+  for (std::size_t i = 0; i < Stats().size(); ++i) {
+    texts[i] = StatWordToText(FromLittleEndian(&save.at(StatPosition(Stats()[i].key, characterIndex))));
+  }
+  return texts;
+}
+
 void PutWord(Bytes& bytes, std::int32_t offset, std::uint16_t word) {
   const auto pair = ToLittleEndian(word);
   bytes.at(static_cast<std::size_t>(offset)) = pair[0];
@@ -111,6 +120,15 @@ void PageTest::ExpectErrorBoxSaying(std::wstring_view boxText) {
   waitingClick_.reset();
 }
 
+void PageTest::ExpectChoiceErrorBoxSaying(std::wstring_view boxText) const {
+  const ErrorBox box = editor_->WaitForErrorBox();
+  EXPECT_EQ(box.Text(), boxText);
+  box.PressOk();
+  const HWND window = editor_->WaitForMainWindow().Handle();
+  EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window) != FALSE; })) << "the window stays disabled";
+  EXPECT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt) << "a second box came up";
+}
+
 void PageTest::SwitchTo(Page page) const { Component(L"tab").ChoosePage(static_cast<int>(page)); }
 
 void PageTest::ChooseCharacter(int characterIndex) const { ChooseEntry(Component(L"LIST"), characterIndex); }
@@ -121,9 +139,14 @@ StatTexts PageTest::CharacterEditTexts() const {
   return texts;
 }
 
-void PageTest::ExpectSaveAfterClosing(const Bytes& expected) {
+void PageTest::CloseTheEditor() {
   ASSERT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt) << "a click still waits on its error box";
   editor_->WaitForMainWindow().SystemCommand(SC_CLOSE);
   EXPECT_EQ(editor_->WaitForExit(), 0u);
+}
+
+void PageTest::ExpectSaveAfterClosing(const Bytes& expected) {
+  CloseTheEditor();
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(FileHolds(game_.SavePath(), expected));
 }

@@ -52,6 +52,9 @@ std::uint16_t FixtureWord(StatKey key, int characterIndex);
 // What the eight stat edits show for a character of the fixture's save.
 StatTexts FixtureTexts(int characterIndex);
 
+// What the eight stat edits show for a character of a save.
+StatTexts ShownTexts(const Bytes& save, int characterIndex);
+
 // The word's two bytes put at offset, low byte first.
 void PutWord(Bytes& bytes, std::int32_t offset, std::uint16_t word);
 
@@ -76,6 +79,10 @@ class PageTest : public testing::Test {
   void ExpectErrorBoxQuoting(std::wstring_view text);
   // The same with the box's whole text.
   void ExpectErrorBoxSaying(std::wstring_view boxText);
+  // The one error box that a choice in the list or a page switch brought up
+  // says the text; OK closes it, and the window then takes input again with
+  // no further box.
+  void ExpectChoiceErrorBoxSaying(std::wstring_view boxText) const;
 
   // A switch to the page by its tab, as the user makes it.
   void SwitchTo(Page page) const;
@@ -88,8 +95,9 @@ class PageTest : public testing::Test {
   // The eight stat edits of the character page, in the stat order.
   StatTexts CharacterEditTexts() const;
 
-  // Closes the window as the user does; the editor must end with code 0,
-  // and the save must then hold exactly these bytes.
+  // Closes the window as the user does; the editor must end with code 0.
+  void CloseTheEditor();
+  // The same, and the save must then hold exactly these bytes.
   void ExpectSaveAfterClosing(const Bytes& expected);
 
   GameInstallation game_;

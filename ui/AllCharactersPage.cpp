@@ -11,10 +11,11 @@ void TForm1::WriteWordToAllCharacters(StatKey key, std::uint16_t word, int first
   }
 }
 
-// The first character's word is sought before the text is converted, so that
-// without an open save the missing save is what the user hears of; the text
-// is read and converted once.
+// The refusal of a read-only save and the first character's seek come before
+// the text is converted, so that a save that cannot be written is what the
+// user hears of; the text is read and converted once.
 void TForm1::WriteAllCharactersField(StatKey key, const TEdit* edit) {
+  saveFile_.RefuseIfReadOnly();
   saveFile_.Seek(StatPosition(key, 0));
   const std::uint16_t word = TextToStatWord(edit->Text());
   saveFile_.WriteWord(word);
@@ -37,6 +38,7 @@ void TForm1::Button11Click(TObject*) {
 }
 
 void TForm1::Button12Click(TObject*) {
+  saveFile_.RefuseIfReadOnly();
   const std::uint16_t fill = TextToStatWord(Edit2->Text());
   for (StatKey key : kStatOrder) WriteWordToAllCharacters(key, fill);
 }

@@ -34,7 +34,15 @@ bool TForm1::TakeListedCharacter() {
   return true;
 }
 
+void TForm1::ClearCharacterEdits() {
+  for (StatKey key : kStatOrder) CharacterEdit(key)->SetText(L"");
+}
+
+// The edits are emptied first: the current character is already the new
+// one, and a load that fails must not leave the one before's values there
+// for a write into the new one.
 void TForm1::LoadCurrentCharacter() {
+  ClearCharacterEdits();
   std::array<std::uint16_t, kStatOrder.size()> words{};
   for (std::size_t i = 0; i < kStatOrder.size(); ++i) {
     saveFile_.Seek(CurrentCharacterPosition(kStatOrder[i]));
@@ -49,8 +57,10 @@ void TForm1::WriteCurrentCharacterWord(StatKey key, std::uint16_t word) {
   saveFile_.WriteWord(word);
 }
 
-// The seek comes first: without an open save no text matters.
+// The refusal of a read-only save and the seek come first: without a save
+// to write no text matters.
 void TForm1::WriteCharacterField(StatKey key) {
+  saveFile_.RefuseIfReadOnly();
   saveFile_.Seek(CurrentCharacterPosition(key));
   saveFile_.WriteWord(TextToStatWord(CharacterEdit(key)->Text()));
 }
@@ -76,6 +86,7 @@ void TForm1::Button2Click(TObject*) {
 // The fill takes its number from Edit1 alone; the stat fields play no part
 // until the load shows what was written.
 void TForm1::Button3Click(TObject*) {
+  saveFile_.RefuseIfReadOnly();
   const std::uint16_t fill = TextToStatWord(Edit1->Text());
   for (StatKey key : kStatOrder) WriteCurrentCharacterWord(key, fill);
   TakeListedCharacter();

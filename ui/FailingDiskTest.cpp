@@ -5,7 +5,6 @@
 // range heals, the same actions work again in the same editor.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
 #include "testing/ListChoice.h"
+#include "testing/PageTestFixture.h"
 #include "testing/Waiting.h"
 
 namespace {
@@ -26,28 +26,11 @@ namespace {
 constexpr std::chrono::milliseconds kNow{0};
 constexpr wchar_t kReadFailed[] = L"セーブデータの読み込みに失敗しました.";
 constexpr wchar_t kWriteFailed[] = L"セーブデータへの書き込みに失敗しました.";
+constexpr wchar_t kEmptyIsNoInteger[] = L"'' は整数ではありません.";
 constexpr int kCharacterPage = 0;
 constexpr int kOtherPage = 2;
 
-constexpr std::array<const wchar_t*, 8> kCharacterEdits{L"LV1", L"ATIME1", L"HP1",      L"MAXHP1",
-                                                        L"AT1", L"DF1",    L"SOLDIER1", L"MAXSOLDIER1"};
-
 std::uint16_t WordAt(const Bytes& bytes, std::int32_t offset) { return FromLittleEndian(&bytes.at(offset)); }
-
-void PutWord(Bytes& bytes, std::int32_t offset, std::uint16_t word) {
-  const auto pair = ToLittleEndian(word);
-  bytes.at(static_cast<std::size_t>(offset)) = pair[0];
-  bytes.at(static_cast<std::size_t>(offset) + 1) = pair[1];
-}
-
-// What the eight stat edits show for a character of the save.
-std::array<std::wstring, 8> ShownStats(const Bytes& save, int character) {
-  std::array<std::wstring, 8> texts;
-  for (std::size_t i = 0; i < kStatOrder.size(); ++i) {
-    texts[i] = StatWordToText(WordAt(save, StatPosition(kStatOrder[i], character)));
-  }
-  return texts;
-}
 
 class SaveOnAFailingDisk : public testing::Test {
  protected:
@@ -97,9 +80,17 @@ class SaveOnAFailingDisk : public testing::Test {
     EXPECT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt) << "a second box came up";
   }
 
-  std::array<std::wstring, 8> CharacterEditTexts() const {
-    std::array<std::wstring, 8> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = editor_->Component(kCharacterEdits[i]).Text();
+  // Clicks the button, whose handler must show the one box saying the text
+  // and end once OK has closed it.
+  void PressExpectingBox(const wchar_t* button, const wchar_t* text) const {
+    const ClickInProgress click(editor_->Component(button).Handle());
+    ExpectBoxSaying(text);
+    EXPECT_TRUE(WaitUntil([&] { return click.HasEnded(); })) << "the click did not end";
+  }
+
+  StatTexts CharacterEditTexts() const {
+    StatTexts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = editor_->Component(Stats()[i].characterEdit).Text();
     return texts;
   }
 
@@ -121,37 +112,45 @@ class SaveOnAFailingDisk : public testing::Test {
   std::wstring backing_;
 };
 
-TEST_F(SaveOnAFailingDisk, ALoadWhoseThirdWordFailsIsReportedAndTheSameChoiceLoadsOnceTheDiskHeals) {
+// A failed load leaves nothing of the character before on the page, so that
+// a write into the newly chosen character cannot carry its values.
+TEST_F(SaveOnAFailingDisk, ALoadWhoseThirdWordFailsIsReportedShowsNoValuesAndTheSameChoiceLoadsOnceTheDiskHeals) {
   ChooseCharacter(2);
-  ASSERT_EQ(CharacterEditTexts(), ShownStats(game_.SaveBytes(), 2));
+  ASSERT_EQ(CharacterEditTexts(), ShownTexts(game_.SaveBytes(), 2));
   Fail("read", StatPosition(StatKey::HP, 3));
   const Control list = editor_->Component(L"LIST");
   PressKeyInField(list, VK_DOWN);
   ExpectBoxSaying(kReadFailed);
-  // The words are all read before any is shown: the edits still show the
-  // character before.
-  EXPECT_EQ(CharacterEditTexts(), ShownStats(game_.SaveBytes(), 2));
+  EXPECT_EQ(CharacterEditTexts(), StatTexts{});
+  PressExpectingBox(L"Button2", kEmptyIsNoInteger);
+  EXPECT_TRUE(SaveHolds(game_.SaveBytes()));
 
   Heal();
   PressKeyInField(list, VK_UP);
   PressKeyInField(list, VK_DOWN);
   EXPECT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt);
-  EXPECT_EQ(CharacterEditTexts(), ShownStats(game_.SaveBytes(), 3));
+  EXPECT_EQ(CharacterEditTexts(), ShownTexts(game_.SaveBytes(), 3));
   CloseTheEditor();
   EXPECT_TRUE(SaveHolds(game_.SaveBytes()));
 }
 
-TEST_F(SaveOnAFailingDisk, ABudgetReadThatFailsOnAPageSwitchIsReportedAndTheNextSwitchShowsIt) {
+TEST_F(SaveOnAFailingDisk, ABudgetReadThatFailsOnAPageSwitchIsReportedShowsNoBudgetAndTheNextSwitchShowsIt) {
+  const Control budgetEdit = editor_->Component(L"Edit3");
+  const std::wstring budget = StatWordToText(WordAt(game_.SaveBytes(), kBudgetOffset));
+  SwitchTo(kOtherPage);
+  ASSERT_TRUE(WaitUntil([&] { return budgetEdit.Text() == budget; }));
+  SwitchTo(kCharacterPage);
   Fail("read", kBudgetOffset);
   SwitchTo(kOtherPage);
   ExpectBoxSaying(kReadFailed);
-  EXPECT_EQ(editor_->Component(L"Edit3").Text(), L"");
+  EXPECT_EQ(budgetEdit.Text(), L"");
+  PressExpectingBox(L"Button13", kEmptyIsNoInteger);
+  EXPECT_TRUE(SaveHolds(game_.SaveBytes()));
 
   Heal();
   SwitchTo(kCharacterPage);
   SwitchTo(kOtherPage);
-  const std::wstring budget = StatWordToText(WordAt(game_.SaveBytes(), kBudgetOffset));
-  EXPECT_TRUE(WaitUntil([&] { return editor_->Component(L"Edit3").Text() == budget; }));
+  EXPECT_TRUE(WaitUntil([&] { return budgetEdit.Text() == budget; }));
   EXPECT_EQ(editor_->ErrorBoxTextWithin(kNow), std::nullopt);
   CloseTheEditor();
   EXPECT_TRUE(SaveHolds(game_.SaveBytes()));
@@ -160,13 +159,11 @@ TEST_F(SaveOnAFailingDisk, ABudgetReadThatFailsOnAPageSwitchIsReportedAndTheNext
 TEST_F(SaveOnAFailingDisk, AWriteAllWhoseFifthWordFailsKeepsTheFourBeforeAndWritesAllEightOnceTheDiskHeals) {
   constexpr int kCharacter = 5;
   ChooseCharacter(kCharacter);
-  for (std::size_t i = 0; i < kCharacterEdits.size(); ++i) {
-    editor_->Component(kCharacterEdits[i]).SetText(std::to_wstring(40001 + i));
+  for (std::size_t i = 0; i < Stats().size(); ++i) {
+    editor_->Component(Stats()[i].characterEdit).SetText(std::to_wstring(40001 + i));
   }
   Fail("write", StatPosition(StatKey::AT, kCharacter));
-  const ClickInProgress failing(editor_->Component(L"Button2").Handle());
-  ExpectBoxSaying(kWriteFailed);
-  EXPECT_TRUE(WaitUntil([&] { return failing.HasEnded(); })) << "the click did not end";
+  PressExpectingBox(L"Button2", kWriteFailed);
   Bytes expected = game_.SaveBytes();
   for (std::size_t i = 0; i < 4; ++i) {
     PutWord(expected, StatPosition(kStatOrder[i], kCharacter), static_cast<std::uint16_t>(40001 + i));

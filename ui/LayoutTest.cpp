@@ -19,6 +19,14 @@
 
 namespace {
 
+// Vista's, so looked up: the build has Windows XP's headers.
+void MakeProcessDpiAware() {
+  using SetProcessDpiAwareFunction = BOOL(WINAPI*)();
+  const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDPIAware");
+  ASSERT_NE(found, nullptr);
+  reinterpret_cast<SetProcessDpiAwareFunction>(reinterpret_cast<void (*)()>(found))();
+}
+
 int ScreenDpiOfTheTest() {
   const wchar_t* dpi = _wgetenv(L"TORUGA_DPI");
   return dpi != nullptr && *dpi != L'\0' ? _wtoi(dpi) : kDesignDpi;
@@ -100,7 +108,7 @@ class Layout : public testing::Test {
   Layout() {
     // Figures in the pixels of the screen, not scaled for a program that
     // knows no DPI.
-    SetProcessDPIAware();
+    MakeProcessDpiAware();
     game_.RegisterFolder();
     editor_.emplace();
     editor_->WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);

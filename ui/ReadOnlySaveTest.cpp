@@ -1,11 +1,13 @@
 // A save opened with the dialog's read-only box ticked: every value shows,
 // every write is refused with its own box and the file stays as it was;
-// another program may write the save meanwhile.
+// the editor holds the save only while it reads, so another program may
+// take, write, replace or delete it meanwhile.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,12 +16,14 @@
 #include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
+#include "testing/ListChoice.h"
 #include "testing/PageTestFixture.h"
 #include "testing/system/ReadOnlyMark.h"
 
 namespace {
 
 constexpr wchar_t kReadOnlyBox[] = L"セーブデータは読み取り専用で開かれています.";
+constexpr wchar_t kReadFailed[] = L"セーブデータの読み込みに失敗しました.";
 constexpr int kCharacter = 3;
 
 std::uint16_t WordAt(const Bytes& bytes, std::int32_t offset) {
@@ -41,27 +45,97 @@ TEST_F(ReadOnlySave, ShowsEveryValueAsAWritableSaveDoes) {
   ExpectSaveAfterClosing(save_);
 }
 
-// What another program writes while the editor holds the save is what the
-// editor then shows.
-TEST_F(ReadOnlySave, AnotherProgramMayWriteTheSaveMeanwhile) {
-  const std::int32_t offset = StatPosition(StatKey::HP, kCharacter);
-  HANDLE other = CreateFileW(game_.SavePath().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(other, INVALID_HANDLE_VALUE) << "error " << GetLastError();
-  SetFilePointer(other, offset, nullptr, FILE_BEGIN);
-  const auto word = ToLittleEndian(4660);
-  DWORD written = 0;
-  EXPECT_TRUE(WriteFile(other, word.data(), 2, &written, nullptr));
-  CloseHandle(other);
-  PutWord(save_, offset, 4660);
-
+// The save is held by nobody: another program may take it for itself alone,
+// write a word while it has it so, and rename a new file over it; each later
+// load shows what the file holds then, and a load while the other program
+// has it alone reports the failed read and shows no values.
+TEST_F(ReadOnlySave, AnotherProgramMayTakeWriteAndReplaceTheSaveMeanwhile) {
+  const std::wstring path = game_.SavePath();
+  const Control list = Component(L"LIST");
   ChooseCharacter(kCharacter);
-  EXPECT_EQ(TextOf(L"HP1"), L"4660");
-  ExpectSaveAfterClosing(save_);
+  {
+    const FileHeldByAnotherProcess game(path);
+    PressKeyInField(list, VK_DOWN);
+    ExpectChoiceErrorBoxSaying(kReadFailed);
+    EXPECT_EQ(CharacterEditTexts(), StatTexts{});
+  }
+
+  const std::int32_t offset = StatPosition(StatKey::HP, kCharacter);
+  ASSERT_EQ(WriteWordFromAnotherProcess(path, offset, 4660), static_cast<DWORD>(ERROR_SUCCESS));
+  Bytes expected = save_;
+  PutWord(expected, offset, 4660);
+  PressKeyInField(list, VK_UP);
+  EXPECT_EQ(CharacterEditTexts(), ShownTexts(expected, kCharacter));
+
+  // The new file's words of the character and its budget differ from the old's.
+  for (std::size_t i = 0; i < kStatOrder.size(); ++i) {
+    PutWord(expected, StatPosition(kStatOrder[i], kCharacter), static_cast<std::uint16_t>(50001 + i));
+  }
+  PutWord(expected, kBudgetOffset, 4321);
+  const std::wstring replacement = game_.Folder().PathOf(L"雷鳴城S9.QRM");
+  WriteWholeFile(replacement, expected);
+  ASSERT_EQ(ReplaceFromAnotherProcess(path, replacement), static_cast<DWORD>(ERROR_SUCCESS));
+  PressKeyInField(list, VK_DOWN);
+  PressKeyInField(list, VK_UP);
+  EXPECT_EQ(CharacterEditTexts(), ShownTexts(expected, kCharacter));
+  SwitchTo(Page::Other);
+  EXPECT_EQ(TextOf(L"Edit3"), L"4321");
+  ExpectSaveAfterClosing(expected);
 }
 
-// Every kind of write button with texts that would write: the box comes up
-// at the first write and nothing reaches the file.
+// A save that another program deletes or cuts short meanwhile: the next
+// choice of a character and the next visit of the other page report the
+// failed read, and neither shows a value from before.
+struct SaveTakenAway {
+  const char* label;
+  // What is left at the save's path: nothing, or these bytes.
+  std::optional<Bytes> left;
+};
+
+void PrintTo(const SaveTakenAway& taken, std::ostream* out) { *out << taken.label; }
+
+class ReadOnlySaveTakenAway : public ReadOnlySave, public testing::WithParamInterface<SaveTakenAway> {};
+
+TEST_P(ReadOnlySaveTakenAway, ReportsTheFailedReadAndShowsNoEarlierValue) {
+  const std::wstring path = game_.SavePath();
+  SwitchTo(Page::Other);
+  ASSERT_EQ(TextOf(L"Edit3"), std::to_wstring(WordAt(save_, kBudgetOffset)));
+  SwitchTo(Page::Character);
+  ChooseCharacter(kCharacter);
+  ASSERT_EQ(CharacterEditTexts(), FixtureTexts(kCharacter));
+
+  const std::optional<Bytes>& left = GetParam().left;
+  if (left) {
+    const std::wstring replacement = game_.Folder().PathOf(L"雷鳴城S9.QRM");
+    WriteWholeFile(replacement, *left);
+    ASSERT_EQ(ReplaceFromAnotherProcess(path, replacement), static_cast<DWORD>(ERROR_SUCCESS));
+  } else {
+    ASSERT_EQ(DeleteFromAnotherProcess(path), static_cast<DWORD>(ERROR_SUCCESS));
+  }
+  PressKeyInField(Component(L"LIST"), VK_DOWN);
+  ExpectChoiceErrorBoxSaying(kReadFailed);
+  EXPECT_EQ(CharacterEditTexts(), StatTexts{});
+  SwitchTo(Page::Other);
+  ExpectChoiceErrorBoxSaying(kReadFailed);
+  EXPECT_EQ(TextOf(L"Edit3"), L"");
+
+  if (left) {
+    ExpectSaveAfterClosing(*left);
+  } else {
+    CloseTheEditor();
+    EXPECT_EQ(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES) << "the deleted save came back";
+  }
+}
+
+// The short file ends before the budget word and every stat array.
+INSTANTIATE_TEST_SUITE_P(ReadOnlySave, ReadOnlySaveTakenAway,
+                         testing::Values(SaveTakenAway{"Deleted", std::nullopt},
+                                         SaveTakenAway{"CutShort", PatternBytes(kBudgetOffset)}),
+                         [](const testing::TestParamInfo<SaveTakenAway>& taken) { return taken.param.label; });
+
+// Every kind of write button, with texts that would write and with abc in
+// every edit it reads: the refusal comes before any text is converted, and
+// nothing reaches the file.
 struct RefusedWrite {
   const char* label;
   Page page;
@@ -71,12 +145,17 @@ struct RefusedWrite {
 
 void PrintTo(const RefusedWrite& write, std::ostream* out) { *out << write.label; }
 
-std::string WriteLabel(const testing::TestParamInfo<RefusedWrite>& write) { return write.param.label; }
+class ReadOnlyWrite : public ReadOnlySave, public testing::WithParamInterface<std::tuple<RefusedWrite, bool>> {};
 
-class ReadOnlyWrite : public ReadOnlySave, public testing::WithParamInterface<RefusedWrite> {};
+std::string WriteLabel(const testing::TestParamInfo<std::tuple<RefusedWrite, bool>>& write) {
+  return std::string(std::get<0>(write.param).label) + (std::get<1>(write.param) ? "WithAbc" : "WithNumbers");
+}
 
 TEST_P(ReadOnlyWrite, IsRefusedWithItsBoxAndWritesNothing) {
-  const RefusedWrite& write = GetParam();
+  auto [write, abc] = GetParam();
+  if (abc) {
+    for (auto& typed : write.typed) typed.second = L"abc";
+  }
   if (write.page == Page::Character) {
     ChooseCharacter(kCharacter);
   } else {
@@ -103,7 +182,7 @@ std::vector<std::pair<const wchar_t*, const wchar_t*>> WithFill(const wchar_t* e
 
 INSTANTIATE_TEST_SUITE_P(
     ReadOnlySave, ReadOnlyWrite,
-    testing::Values(
+    testing::Combine(testing::Values(
         RefusedWrite{"FieldWrite", Page::Character, {{L"SOLDIER1", L"5"}}, L"b17"},
         RefusedWrite{"WriteAll", Page::Character, kEightCharacterEdits, L"Button2"},
         RefusedWrite{"Fill", Page::Character, WithFill(L"Edit1", L"-1"), L"Button3"},
@@ -115,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                      L"Button11"},
         RefusedWrite{"AllCharactersFill", Page::AllCharacters, {{L"Edit2", L"0"}}, L"Button12"},
         RefusedWrite{"Budget", Page::Other, {{L"Edit3", L"70000"}}, L"Button13"}),
+                     testing::Bool()),
     WriteLabel);
 
 // A save the system marks read-only: it opens when the box is ticked (and,

@@ -141,6 +141,7 @@ class TForm1 : public TForm {
   TEdit* CharacterEdit(StatKey key) const;
   std::int32_t CurrentCharacterPosition(StatKey key) const;
   bool TakeListedCharacter();
+  void ClearCharacterEdits();
   void LoadCurrentCharacter();
   void WriteCurrentCharacterWord(StatKey key, std::uint16_t word);
   void WriteCharacterField(StatKey key);

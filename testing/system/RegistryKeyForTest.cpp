@@ -1,5 +1,7 @@
 #include "testing/system/RegistryKeyForTest.h"
 
+#include <shlwapi.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -34,8 +36,7 @@ bool RegistryKeyForTest::Exists() const {
 }
 
 void RegistryKeyForTest::Delete() {
-  RegDeleteTreeW(HKEY_CURRENT_USER, path_.c_str());  // what is inside the key
-  RegDeleteKeyW(HKEY_CURRENT_USER, path_.c_str());   // the key itself
+  SHDeleteKeyW(HKEY_CURRENT_USER, path_.c_str());  // the key and all inside it
   if (Exists()) ADD_FAILURE() << "cannot delete the test key";
 }
 

@@ -1,0 +1,47 @@
+// For the end-to-end tests: another program that changes a save the ways a
+// game may when it saves, each in one run:
+//
+//   SaveChanger write PATH OFFSET WORD   opens the file for itself alone and
+//                                        writes the word there, low byte first
+//   SaveChanger replace PATH NEW         renames the file NEW over PATH
+//   SaveChanger delete PATH
+//
+// It ends with 0 when the step worked, otherwise with the system's error code
+// (2 for wrong arguments).
+#include <windows.h>
+
+#include <cwchar>
+#include <string_view>
+
+namespace {
+
+DWORD WriteWord(const wchar_t* path, const wchar_t* offsetText, const wchar_t* wordText) {
+  const HANDLE file =
+      CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError();
+  const auto offset = static_cast<LONG>(std::wcstol(offsetText, nullptr, 10));
+  const auto word = static_cast<unsigned>(std::wcstoul(wordText, nullptr, 10));
+  const BYTE bytes[2] = {static_cast<BYTE>(word & 0xFF), static_cast<BYTE>(word >> 8)};
+  DWORD written = 0;
+  DWORD error = ERROR_SUCCESS;
+  if (SetFilePointer(file, offset, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
+      !WriteFile(file, bytes, 2, &written, nullptr)) {
+    error = GetLastError();
+  } else if (written != 2) {
+    error = ERROR_WRITE_FAULT;
+  }
+  CloseHandle(file);
+  return error;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const std::wstring_view step = argc > 1 ? argv[1] : L"";
+  if (step == L"write" && argc == 5) return static_cast<int>(WriteWord(argv[2], argv[3], argv[4]));
+  if (step == L"replace" && argc == 4) {
+    return MoveFileExW(argv[3], argv[2], MOVEFILE_REPLACE_EXISTING) ? 0 : static_cast<int>(GetLastError());
+  }
+  if (step == L"delete" && argc == 3) return DeleteFileW(argv[2]) ? 0 : static_cast<int>(GetLastError());
+  return 2;
+}
