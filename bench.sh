@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 
-source tools/windows-build.sh
-build_for_windows Bench
+cmake --preset windows >/dev/null
+cmake --build --preset bench
 
 # The shipped program runs the system's file dialog and never reads its
 # command line; only the benchmark's copy of it does.
@@ -18,7 +18,15 @@ if ! grep -qw GetOpenFileNameW <<<"$imports" || grep -qw __wargv <<<"$imports"; 
   exit 1
 fi
 
-start_wine_session
+# The Wine session the tests' fixtures make, for the benchmark alone.
+session=tools/wine/session.sh
+stop_session() {
+  bash $session stop-server "$PWD/build/wineprefix"
+  bash $session stop-display "$PWD/build"
+}
+trap stop_session EXIT
+bash $session start-display "$PWD/build" >/dev/null
+bash $session start-server "$PWD/build/wineprefix" build/wine-run.sh >/dev/null
 
 echo "== benchmark ($(nproc) cores, $(WINEDEBUG=-all wine --version 2>/dev/null))"
 build/wine-run.sh build/bench/Bench.exe

@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 # The same build as ./test.sh's, so the two commands share it.
-source tools/windows-build.sh
-build_for_windows TorugaEdit MakeSampleSave Tour
+cmake --preset windows >/dev/null
+cmake --build --preset editor
 # The same sources give the same bytes: compare with a published program.
 echo "run: build/app/TorugaEdit.exe SHA-256: $(sha256sum <build/app/TorugaEdit.exe | cut -d' ' -f1)"
 exec tools/demo/run-editor.sh build

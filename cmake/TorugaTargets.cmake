@@ -1,18 +1,31 @@
 # toruga_add_test(NAME SOURCES... [LIBS libs...] [LABELS labels...]
-#                 [LOCKS resources...] [FIXTURES fixtures...] [SERIAL]
+#                 [LOCKS resources...] [FIXTURE fixture] [SERIAL]
 #                 [IN_32_BIT_PREFIX])
 # One GoogleTest executable; each test case becomes a CTest test. Under the
-# Windows toolchain the tests run through the Wine wrapper (the emulator).
+# Windows toolchain the tests run through the Wine wrapper (the emulator),
+# on the display and in the prefix of the Wine session's fixtures; their
+# list is made when they are built, so listing the tests runs nothing.
 # LOCKS names shared state (the game's registry key, the foreground window)
 # that tests of different executables must not touch at the same time.
-# FIXTURES names CTest fixtures whose setup must run before every test.
+# FIXTURE names a CTest fixture whose setup must run before every test; under
+# Wine its setup and cleanup require the Wine session's fixture in the
+# tests' place, which so comes up before them and goes after them.
 # IN_32_BIT_PREFIX runs the tests in the build's 32-bit Wine prefix.
 function(toruga_add_test name)
-  cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "" "SOURCES;LIBS;LABELS;LOCKS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "FIXTURE" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
-  if(T_IN_32_BIT_PREFIX)
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${TORUGA_WINE_RUN_32_BIT_PREFIX})
+  set(fixture ${T_FIXTURE})
+  if(CMAKE_CROSSCOMPILING)
+    if(T_IN_32_BIT_PREFIX)
+      set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${TORUGA_WINE_RUN_32_BIT_PREFIX})
+      set(wine_fixture ${TORUGA_WINE_32_BIT_FIXTURE})
+    else()
+      set(wine_fixture ${TORUGA_WINE_FIXTURE})
+    endif()
+    if(NOT fixture)
+      set(fixture ${wine_fixture})
+    endif()
   endif()
   set(props "")
   if(T_SERIAL)
@@ -24,12 +37,12 @@ function(toruga_add_test name)
   if(T_LOCKS)
     list(APPEND props RESOURCE_LOCK "${T_LOCKS}")
   endif()
-  if(T_FIXTURES)
-    list(APPEND props FIXTURES_REQUIRED "${T_FIXTURES}")
+  if(fixture)
+    list(APPEND props FIXTURES_REQUIRED ${fixture})
   endif()
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
+    DISCOVERY_MODE POST_BUILD
+    DISCOVERY_TIMEOUT 300
     PROPERTIES TIMEOUT 120 ${props})
 endfunction()
 

@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Mapping, FuzzTextTest, testing::Values(
     MappingCase{"EscapeTakesThreeBytes", {0, 0, 0, 'x', 0xFF, 0x34, 0x12, 0x00, '9'}, U"\u1234" U"9"},
     MappingCase{"EscapeWrapsModuloCodeSpace", {0, 0, 0, 'x', 0xFF, 0x00, 0x00, 0x11}, std::u32string(1, U'\0')},
     MappingCase{"EscapedPadding", {2, 0, 0, 0xFF, 0x00, 0xF6, 0x01, '1'}, U"\U0001F600\U0001F600" U"1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FuzzTextTest, ReachesTheQuotingLimitWithAShortInput) {
   const std::vector<std::uint8_t> input{0xE9, 0x0F, 0, 'x', 'y'};  // 4073 times "x"

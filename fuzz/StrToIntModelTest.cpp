@@ -93,6 +93,6 @@ INSTANTIATE_TEST_SUITE_P(Limit, ModelLimitTest, testing::Values(
                 for (int i = 0; i < 4073; ++i) pairs += U"\xD83D\xDE00";
                 return pairs;
               }(), true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

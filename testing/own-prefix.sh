@@ -32,13 +32,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The build's prefix is the model; the first call makes it if need be.
-"$build/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null
+# The build's prefix, up in the Wine session's fixture, is the model.
 mkdir -p "$build/prefixes"
 rm -rf "$prefix"
 (
   flock 9
-  cp -a "$build/wineprefix" "$prefix"
+  copy_wine_prefix "$build/wineprefix" "$prefix"
 ) 9>"$build/wineprefix.lock"
 # The copy's keeper is still the model's.
 rm -f "$prefix/keeper.pid"
@@ -59,7 +58,7 @@ if $window_manager; then
 fi
 
 # Read by the build's wine-run.sh and prepare-prefix.sh.
-export TORUGA_WINEPREFIX=$prefix
+export TORUGA_WINEPREFIX=$prefix TORUGA_DISPLAY=$DISPLAY
 export TORUGA_MANAGED_WINDOWS=$($window_manager && echo Y || echo N)
 export TORUGA_DPI=$dpi
 # Into a file, not a pipe: Wine's helper processes keep what they inherit

@@ -35,6 +35,7 @@ remove_prefix_without_32_bit_part "$prefix"
 mkdir -p "$prefix"
 if [ ! -f "$prefix.ready" ]; then
   wine wineboot >/dev/null 2>&1 </dev/null
+  share_wine_program_files "$build"
   touch "$prefix.ready"
 fi
 wineserver -p >/dev/null 2>&1 </dev/null || true

@@ -50,7 +50,10 @@ else
   export WINEPREFIX=$build/demo/wineprefix WINEARCH=win64
   demo_prefix=true
   if $tour; then placement=unmanaged; else placement=managed; fi
+  new_prefix=false
+  [ -d "$WINEPREFIX" ] || new_prefix=true
   "$here/demo-prefix.sh" "$save_folder" "$placement"
+  if $new_prefix; then share_wine_program_files "$build"; fi
 fi
 
 # Through a file, not a pipe: Wine's helper processes, started by the first

@@ -18,6 +18,11 @@ set_window_placement() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f
 }
 
+# Where a build's Wine session records its virtual display.
+wine_session_folder() {
+  echo "$1/wine-session"
+}
+
 # Ends the prefix's Wine server and every program in it.
 stop_wine_server() {
   WINEPREFIX="$1" wineserver -k >/dev/null 2>&1 || true
@@ -39,6 +44,26 @@ remove_prefix_without_32_bit_part() {
     rm -rf "$1"
     rm -f "$1.ready"
   fi
+}
+
+# Wine's own programs and libraries in a prefix: installed by wineboot, the
+# same in every prefix of one Wine, and never written afterwards.
+wine_program_files='\.(dll|exe|drv|sys|acm|cpl|ocx|vxd|tlb|nls|ds|msstyles)$'
+
+# Stores each of Wine's program files once in all the prefixes of a build
+# folder (a prefix takes 0.6 to 1.3 GB, almost all of it these files). The
+# tests' copies in prefixes/ hold links already, and go when their test ends.
+share_wine_program_files() {
+  find "$1" -maxdepth 5 -path "$1/prefixes" -prune -o -name drive_c -prune -printf '%h\0' |
+    xargs -0 -r hardlink -c -q -i "$wine_program_files" --
+}
+
+# Copies the prefix $1 as $2: Wine's program files as links to the model's,
+# every other file, which Wine may rewrite in place, as a copy of its own.
+copy_wine_prefix() {
+  cp -al "$1" "$2"
+  find "$2" -type f -regextype posix-extended ! -regex ".*$wine_program_files" \
+    -exec sh -c 'for file; do cp -p "$file" "$file.copy" && mv -f "$file.copy" "$file"; done' sh {} +
 }
 
 # Wine's 32-bit loader, which runs 32-bit programs in every prefix.
