@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "BareForm.h"
-#include "StatComponents.h"
 #include "platform/Exceptions.h"
 #include "save/Conversions.h"
 #include "save/SaveLayout.h"
+#include "ui/StatComponents.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 
 #include "BareForm.h"
 #include "BareHandlers.h"
+#include "platform/Dpi.h"
+#include "platform/ScopedHandles.h"
 #include "save/GameFolder.h"
 #include "save/SaveLayout.h"
 
@@ -24,11 +26,8 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"BareForm";
 constexpr wchar_t kPageClass[] = L"BarePage";
-constexpr int kDesignDpi = 96;
 
 BareHandlers* handlers = nullptr;
-
-int Scale(int value, int dpi) { return MulDiv(value, dpi, kDesignDpi); }
 
 HBRUSH ButtonFaceBrush() { return GetSysColorBrush(COLOR_BTNFACE); }
 
@@ -95,7 +94,7 @@ WindowKind KindOf(const BareComponent& component) {
 }
 
 HFONT FontOfHeight(int height, int dpi) {
-  return CreateFontW(Scale(height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+  return CreateFontW(ScaleToDpi(height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                      kBareFontName);
 }
@@ -109,16 +108,16 @@ RECT BoundsOf(const BareComponent& component, HWND parent, int dpi) {
     SendMessageW(parent, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
     return area;
   }
-  const int left = Scale(component.left, dpi);
-  const int top = Scale(component.top, dpi);
+  const int left = ScaleToDpi(component.left, dpi);
+  const int top = ScaleToDpi(component.top, dpi);
   int height = component.height;
   if (component.kind == BareKind::ComboBox) height += component.dropDownCount * -component.fontHeight + 2;
-  return {left, top, left + Scale(component.width, dpi), top + Scale(height, dpi)};
+  return {left, top, left + ScaleToDpi(component.width, dpi), top + ScaleToDpi(height, dpi)};
 }
 
 HWND CreateForm(int dpi) {
-  const int width = Scale(kBareFormWidth, dpi);
-  const int height = Scale(kBareFormHeight, dpi);
+  const int width = ScaleToDpi(kBareFormWidth, dpi);
+  const int height = ScaleToDpi(kBareFormHeight, dpi);
   const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
   const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
   return CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, kBareFormCaption,
@@ -183,9 +182,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   RegisterWindowClass(kFormClass, FormProcedure);
   RegisterWindowClass(kPageClass, PageProcedure);
 
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const int dpi = GetDeviceCaps(ScopedGetDC(nullptr), LOGPIXELSY);
 
   HWND form = CreateForm(dpi);
   const std::vector<HWND> windows = CreateComponents(form, dpi);

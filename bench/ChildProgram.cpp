@@ -50,8 +50,6 @@ ChildProgram::~ChildProgram() {
   if (process_.hProcess == nullptr) return;
   TerminateProcess(process_.hProcess, 0);
   WaitForSingleObject(process_.hProcess, INFINITE);
-  CloseHandle(process_.hThread);
-  CloseHandle(process_.hProcess);
 }
 
 HWND ChildProgram::WaitForMainWindow(std::wstring_view caption) const {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ScopedHandles.h"
+
 // One program of the comparison, started with the save's path as its one
 // argument and timed until its main window is on the screen and idle: from
 // just before CreateProcessW until the process waits for input, its visible
@@ -35,7 +37,7 @@ class ChildProgram {
 
   std::string label_;
 
-  PROCESS_INFORMATION process_{};
+  ScopedProcessInformation process_;
   HWND mainWindow_ = nullptr;
   double startupMilliseconds_ = 0;
 };

@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "StatComponents.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
 #include "testing/sample-save/SampleSave.h"
+#include "ui/StatComponents.h"
 
 namespace {
 

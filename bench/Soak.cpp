@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "StatComponents.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
 #include "testing/WindowSearch.h"
+#include "ui/StatComponents.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -13,6 +14,9 @@ struct MappingCase {
 };
 
 class FuzzTextTest : public testing::TestWithParam<MappingCase> {};
+
+// The case's name stands for it where gtest would otherwise print its bytes.
+void PrintTo(const MappingCase& c, std::ostream* out) { *out << c.name; }
 
 TEST_P(FuzzTextTest, MapsTheInputToItsText) {
   const auto& c = GetParam();

@@ -1,5 +1,7 @@
 #include "platform/Dpi.h"
 
+#include "platform/ScopedHandles.h"
+
 namespace {
 
 using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
@@ -19,9 +21,7 @@ GetDpiForWindowFunction GetDpiForWindowOfTheSystem() {
 
 int SystemDpi() {
   static const int dpi = [] {
-    HDC screen = GetDC(nullptr);
-    const int value = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    const int value = GetDeviceCaps(ScopedGetDC(nullptr), LOGPIXELSY);
     return value > 0 ? value : kDesignDpi;
   }();
   return dpi;

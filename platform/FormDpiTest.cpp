@@ -12,6 +12,7 @@
 
 #include "platform/Dpi.h"
 #include "platform/FormBuilder.h"
+#include "platform/ScopedHandles.h"
 #include "platform/TButton.h"
 #include "platform/TComboBox.h"
 #include "platform/TEdit.h"
@@ -134,15 +135,13 @@ LONG FontHeightOf(HWND window) {
 }
 
 SIZE CaptionExtent(const wchar_t* caption, int fontHeight) {
-  HFONT font = CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ previous = SelectObject(dc, font);
+  const ScopedGdiObject<HFONT> font(CreateFontW(fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                                DEFAULT_PITCH | FF_DONTCARE, L"Tahoma"));
+  const ScopedGetDC dc(nullptr);
+  const ScopedSelectObject selected(dc, font);
   RECT text{0, 0, 0, 0};
   DrawTextW(dc, caption, -1, &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, previous);
-  ReleaseDC(nullptr, dc);
-  DeleteObject(font);
   return SIZE{text.right, text.bottom};
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/MessageText.h"
+#include "platform/ScopedHandles.h"
 
 namespace {
 
@@ -43,23 +44,6 @@ std::optional<std::int64_t> SizeOf(HANDLE file) {
   return size.QuadPart;
 }
 
-// The read-only file for the length of one call.
-class FileForOneCall {
- public:
-  explicit FileForOneCall(const std::wstring& path) : handle_(OpenFile(path, FileAccess::ReadOnly)) {}
-  ~FileForOneCall() {
-    if (IsOpen()) CloseHandle(handle_);
-  }
-  FileForOneCall(const FileForOneCall&) = delete;
-  FileForOneCall& operator=(const FileForOneCall&) = delete;
-
-  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Handle() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
 }  // namespace
 
 TFileStream::TFileStream(const std::wstring& path, FileAccess access) : path_(path) {
@@ -86,10 +70,10 @@ void TFileStream::Seek(std::int32_t offset) {
 
 std::size_t TFileStream::Read(void* buffer, std::size_t count) {
   if (handle_) return ReadFrom(handle_, buffer, count);
-  const FileForOneCall file(path_);
-  if (!file.IsOpen()) return 0;
-  SeekFromStart(file.Handle(), readOnlyPosition_);
-  const std::size_t moved = ReadFrom(file.Handle(), buffer, count);
+  const ScopedHandle file(OpenFile(path_, FileAccess::ReadOnly));
+  if (!file.IsValid()) return 0;
+  SeekFromStart(file, readOnlyPosition_);
+  const std::size_t moved = ReadFrom(file, buffer, count);
   readOnlyPosition_ += static_cast<std::int32_t>(moved);
   return moved;
 }
@@ -103,7 +87,7 @@ std::size_t TFileStream::Write(const void* buffer, std::size_t count) {
 
 std::optional<std::int64_t> TFileStream::Size() {
   if (handle_) return SizeOf(handle_);
-  const FileForOneCall file(path_);
-  if (!file.IsOpen()) return std::nullopt;
-  return SizeOf(file.Handle());
+  const ScopedHandle file(OpenFile(path_, FileAccess::ReadOnly));
+  if (!file.IsValid()) return std::nullopt;
+  return SizeOf(file);
 }

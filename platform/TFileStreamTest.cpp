@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/Exceptions.h"
+#include "platform/ScopedHandles.h"
 #include "testing/TestFailure.h"
 #include "testing/system/OtherProcess.h"
 #include "testing/system/ReadOnlyMark.h"
@@ -145,13 +146,12 @@ TEST_F(TFileStreamTest, SecondOpenInTheSameProcessFails) {
 
 TEST_F(TFileStreamTest, FileHeldOpenElsewhereFailsWhateverSharingItAllows) {
   MakeFile(PatternBytes(8));
-  const HANDLE other = CreateFileW(path_.c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(other, INVALID_HANDLE_VALUE);
+  const ScopedHandle other(CreateFileW(path_.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(other.IsValid());
   EXPECT_EQ(MessageOfFailure<EFOpenError>([&] { TFileStream stream(path_, FileAccess::ReadWrite); }),
             L"ﾌｧｲﾙ " + path_ + L" は開けません");
-  CloseHandle(other);
 }
 
 TEST_F(TFileStreamTest, AnotherProcessCannotReadTheFileWhileItIsOpen) {
@@ -170,12 +170,13 @@ TEST_F(TFileStreamTest, ReadOnlyHoldsNobodyAndReadsTheFileAsItIsAtEachRead) {
   TFileStream stream(MakeFile(PatternBytes(64)), FileAccess::ReadOnly);
   std::array<std::uint8_t, 2> bytes{};
 
-  const HANDLE alone = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                   FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(alone, INVALID_HANDLE_VALUE) << "error " << GetLastError();
-  stream.Seek(10);
-  EXPECT_EQ(stream.Read(bytes.data(), 2), 0u) << "read while another program has the file alone";
-  CloseHandle(alone);
+  {
+    const ScopedHandle alone(CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(alone.IsValid()) << "error " << GetLastError();
+    stream.Seek(10);
+    EXPECT_EQ(stream.Read(bytes.data(), 2), 0u) << "read while another program has the file alone";
+  }
   WriteWholeFile(path_, Bytes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0xAB, 0xCD});
   stream.Seek(10);
   ASSERT_EQ(stream.Read(bytes.data(), 2), 2u);

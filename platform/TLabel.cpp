@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "platform/ScopedHandles.h"
+
 bool TLabel::ApplyProperty(const FormProperty& property, EventBinder& events) {
   if (property.name == L"Caption") {
     text_ = StringValue(property);
@@ -26,11 +28,9 @@ RECT TLabel::Bounds() const {
 // Measured before the window exists, so that it is made at its size: a
 // memory DC of the screen measures as the label's own DC does.
 SIZE TLabel::CaptionExtent() const {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ previousFont = SelectObject(dc, Font().Handle(Dpi()));
+  const ScopedMemoryDC dc(nullptr);
+  const ScopedSelectObject font(dc, Font().Handle(Dpi()));
   RECT text{0, 0, 0, 0};
   DrawTextW(dc, text_.c_str(), static_cast<int>(text_.size()), &text, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, previousFont);
-  DeleteDC(dc);
   return {text.right, text.bottom};
 }

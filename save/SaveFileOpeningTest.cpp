@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Exceptions.h"
+#include "platform/ScopedHandles.h"
 #include "testing/TestFailure.h"
 #include "testing/system/OtherProcess.h"
 #include "testing/system/ReadOnlyMark.h"
@@ -119,14 +120,15 @@ TEST_F(SaveFileOpeningTest, ReadOnlyLetsOthersTakeTheSaveAndReadsWhatItHoldsThen
   WriteWholeFile(path_, contents);
   SaveFile file;
   OpenSaveFile(file, path_, FileAccess::ReadOnly);
-  HANDLE other = CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(other, INVALID_HANDLE_VALUE) << "error " << GetLastError();
-  SetFilePointer(other, 1310, nullptr, FILE_BEGIN);
-  const BYTE word[] = {0x34, 0x12};
-  DWORD written = 0;
-  EXPECT_TRUE(WriteFile(other, word, 2, &written, nullptr));
-  CloseHandle(other);
+  {
+    const ScopedHandle other(CreateFileW(path_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(other.IsValid()) << "error " << GetLastError();
+    SetFilePointer(other, 1310, nullptr, FILE_BEGIN);
+    const BYTE word[] = {0x34, 0x12};
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(other, word, 2, &written, nullptr));
+  }
   file.Seek(1310);
   EXPECT_EQ(file.ReadWord(), 0x1234);
   file.Seek(1310);

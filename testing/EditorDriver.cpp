@@ -21,26 +21,24 @@ bool IsVisibleFileDialog(HWND window) { return IsWindowVisible(window) && FileDi
 bool IsVisibleErrorBox(HWND window) { return IsWindowVisible(window) && ErrorBox::IsErrorBox(window); }
 
 DWORD FindProcessNamed(const std::wstring& name) {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  const ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   DWORD found = 0;
   for (BOOL more = Process32FirstW(snapshot, &entry); more && found == 0; more = Process32NextW(snapshot, &entry)) {
     if (_wcsicmp(entry.szExeFile, name.c_str()) == 0) found = entry.th32ProcessID;
   }
-  CloseHandle(snapshot);
   return found;
 }
 
 DWORD FirstThreadOf(DWORD processId) {
-  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  const ScopedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
   THREADENTRY32 entry{};
   entry.dwSize = sizeof entry;
   DWORD found = 0;
   for (BOOL more = Thread32First(snapshot, &entry); more && found == 0; more = Thread32Next(snapshot, &entry)) {
     if (entry.th32OwnerProcessID == processId) found = entry.th32ThreadID;
   }
-  CloseHandle(snapshot);
   return found;
 }
 
@@ -84,9 +82,7 @@ Editor::Editor(const std::wstring& executable)
   startup.cb = sizeof startup;
   if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
                       nullptr, nullptr, &startup, &process_)) {
-    const DWORD error = GetLastError();
-    CloseHandle(job_);
-    throw DriverError("cannot start " + ToUtf8(executable) + ", error " + std::to_string(error));
+    throw DriverError("cannot start " + ToUtf8(executable) + ", error " + std::to_string(GetLastError()));
   }
   AssignProcessToJobObject(job_, process_.hProcess);
   ResumeThread(process_.hThread);
@@ -114,9 +110,6 @@ Editor::~Editor() {
     TerminateProcess(process_.hProcess, 1);
     WaitForSingleObject(process_.hProcess, 5000);
   }
-  CloseHandle(process_.hThread);
-  CloseHandle(process_.hProcess);
-  CloseHandle(job_);
 }
 
 HWND Editor::FindTopLevel(bool (*matches)(HWND)) const {

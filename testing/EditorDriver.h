@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ScopedHandles.h"
 #include "testing/Control.h"
 #include "testing/DriverError.h"
 #include "testing/ErrorBox.h"
@@ -85,6 +86,6 @@ class Editor {
   std::string OpenBoxTexts() const;
 
   FormComponents components_;
-  PROCESS_INFORMATION process_{};
-  HANDLE job_ = nullptr;
+  ScopedProcessInformation process_;
+  ScopedHandle job_;
 };

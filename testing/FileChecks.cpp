@@ -36,11 +36,10 @@ testing::AssertionResult FileHolds(const std::wstring& path, const Bytes& expect
 }
 
 DWORD ErrorOpeningFile(const std::wstring& path) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return GetLastError();
-  CloseHandle(file);
-  return ERROR_SUCCESS;
+  const ScopedHandle file(CreateFileW(path.c_str(), GENERIC_READ,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+  return file.IsValid() ? ERROR_SUCCESS : GetLastError();
 }
 
 DWORD WriteWordFromAnotherProcess(const std::wstring& path, std::int32_t offset, std::uint16_t word) {
@@ -60,7 +59,6 @@ FileHeldByAnotherProcess::FileHeldByAnotherProcess(const std::wstring& path) : j
   startup.cb = sizeof startup;
   if (!CreateProcessW(holder.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
                       nullptr, &startup, &holder_)) {
-    CloseHandle(job_);
     throw DriverError("cannot start " + ToUtf8(holder) + ", error " + std::to_string(GetLastError()));
   }
   AssignProcessToJobObject(job_, holder_.hProcess);
@@ -80,7 +78,4 @@ FileHeldByAnotherProcess::~FileHeldByAnotherProcess() { End(); }
 void FileHeldByAnotherProcess::End() {
   TerminateProcess(holder_.hProcess, 0);
   WaitForSingleObject(holder_.hProcess, 5000);
-  CloseHandle(holder_.hThread);
-  CloseHandle(holder_.hProcess);
-  CloseHandle(job_);
 }

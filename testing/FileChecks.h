@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ScopedHandles.h"
 #include "testing/system/TemporaryFolder.h"
 
 // Whether the file holds exactly these bytes. A failure names the file's size
@@ -42,6 +43,6 @@ class FileHeldByAnotherProcess {
  private:
   void End();
 
-  PROCESS_INFORMATION holder_{};
-  HANDLE job_;
+  ScopedProcessInformation holder_;
+  ScopedHandle job_;
 };

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/sample-save/SampleSave.h"
 #include "testing/system/RegistryKeyForTest.h"
 #include "testing/system/TemporaryFolder.h"
 
@@ -17,7 +18,7 @@
 // stray write shows.
 class GameInstallation {
  public:
-  static constexpr std::wstring_view kSaveName = L"雷鳴城S1.QRM";
+  static constexpr std::wstring_view kSaveName = kFirstSaveSlotName;
 
   GameInstallation();
 

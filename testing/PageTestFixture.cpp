@@ -31,23 +31,9 @@ std::wstring_view SheetName(Page page) {
 
 void PrintTo(Page page, std::ostream* out) { *out << ToUtf8(SheetName(page)); }
 
-const std::array<StatComponents, 8>& Stats() {
-  static const std::array<StatComponents, 8> stats{{
-      {StatKey::LV, "LV", L"LV1", L"b11", L"LV2", L"Button1"},
-      {StatKey::ATIME, "ATIME", L"ATIME1", L"b12", L"ATIME2", L"Button4"},
-      {StatKey::HP, "HP", L"HP1", L"b13", L"HP2", L"Button5"},
-      {StatKey::MAXHP, "MAXHP", L"MAXHP1", L"b14", L"MAXHP2", L"Button6"},
-      {StatKey::AT, "AT", L"AT1", L"b15", L"AT2", L"Button7"},
-      {StatKey::DF, "DF", L"DF1", L"b16", L"DF2", L"Button8"},
-      {StatKey::SOLDIER, "SOLDIER", L"SOLDIER1", L"b17", L"SOLDIER2", L"Button9"},
-      {StatKey::MAXSOLDIER, "MAXSOLDIER", L"MAXSOLDIER1", L"b18", L"MAXSOLDIER2", L"Button10"},
-  }};
-  return stats;
-}
+void PrintTo(const StatComponents& stat, std::ostream* out) { *out << stat.keyName; }
 
-void PrintTo(const StatComponents& stat, std::ostream* out) { *out << stat.label; }
-
-std::string StatLabel(const testing::TestParamInfo<StatComponents>& stat) { return stat.param.label; }
+std::string StatLabel(const testing::TestParamInfo<StatComponents>& stat) { return stat.param.keyName; }
 
 std::uint16_t FixtureWord(StatKey key, int characterIndex) {
   return static_cast<std::uint16_t>(10000 + 100 * static_cast<int>(key) + characterIndex);
@@ -55,16 +41,16 @@ std::uint16_t FixtureWord(StatKey key, int characterIndex) {
 
 StatTexts FixtureTexts(int characterIndex) {
   StatTexts texts;
-  for (std::size_t i = 0; i < Stats().size(); ++i) {
-    texts[i] = std::to_wstring(FixtureWord(Stats()[i].key, characterIndex));
+  for (std::size_t i = 0; i < kStatComponents.size(); ++i) {
+    texts[i] = std::to_wstring(FixtureWord(kStatComponents[i].key, characterIndex));
   }
   return texts;
 }
 
 StatTexts ShownTexts(const Bytes& save, int characterIndex) {
   StatTexts texts;
-  for (std::size_t i = 0; i < Stats().size(); ++i) {
-    texts[i] = StatWordToText(FromLittleEndian(&save.at(StatPosition(Stats()[i].key, characterIndex))));
+  for (std::size_t i = 0; i < kStatComponents.size(); ++i) {
+    texts[i] = StatWordToText(FromLittleEndian(&save.at(StatPosition(kStatComponents[i].key, characterIndex))));
   }
   return texts;
 }
@@ -135,7 +121,7 @@ void PageTest::ChooseCharacter(int characterIndex) const { ChooseEntry(Component
 
 StatTexts PageTest::CharacterEditTexts() const {
   StatTexts texts;
-  for (std::size_t i = 0; i < Stats().size(); ++i) texts[i] = TextOf(Stats()[i].characterEdit);
+  for (std::size_t i = 0; i < kStatComponents.size(); ++i) texts[i] = TextOf(kStatComponents[i].characterEdit);
   return texts;
 }
 

@@ -17,6 +17,7 @@
 #include "testing/ClickInProgress.h"
 #include "testing/EditorDriver.h"
 #include "testing/GameInstallation.h"
+#include "ui/StatComponents.h"
 
 // The pages in the order of their tabs.
 enum class Page { Character, AllCharacters, Other };
@@ -25,21 +26,8 @@ enum class Page { Character, AllCharacters, Other };
 std::wstring_view SheetName(Page page);
 void PrintTo(Page page, std::ostream* out);
 
-// The components of one stat on the two pages that show stats.
-struct StatComponents {
-  StatKey key;
-  const char* label;
-  const wchar_t* characterEdit;
-  const wchar_t* fieldButton;
-  const wchar_t* allCharactersEdit;
-  const wchar_t* allCharactersButton;
-};
-
-// In the stat order.
-const std::array<StatComponents, 8>& Stats();
-
 // The texts of one edit per stat, in the stat order.
-using StatTexts = std::array<std::wstring, 8>;
+using StatTexts = std::array<std::wstring, kStatOrder.size()>;
 
 void PrintTo(const StatComponents& stat, std::ostream* out);
 std::string StatLabel(const testing::TestParamInfo<StatComponents>& stat);

@@ -22,19 +22,17 @@ void TForm1::WriteAllCharactersField(StatKey key, const TEdit* edit) {
   WriteWordToAllCharacters(key, word, 1);
 }
 
-void TForm1::Button1Click(TObject*) { WriteAllCharactersField(StatKey::LV, LV2); }
-void TForm1::Button4Click(TObject*) { WriteAllCharactersField(StatKey::ATIME, ATIME2); }
-void TForm1::Button5Click(TObject*) { WriteAllCharactersField(StatKey::HP, HP2); }
-void TForm1::Button6Click(TObject*) { WriteAllCharactersField(StatKey::MAXHP, MAXHP2); }
-void TForm1::Button7Click(TObject*) { WriteAllCharactersField(StatKey::AT, AT2); }
-void TForm1::Button8Click(TObject*) { WriteAllCharactersField(StatKey::DF, DF2); }
-void TForm1::Button9Click(TObject*) { WriteAllCharactersField(StatKey::SOLDIER, SOLDIER2); }
-void TForm1::Button10Click(TObject*) { WriteAllCharactersField(StatKey::MAXSOLDIER, MAXSOLDIER2); }
+// Button1Click and Button4Click to Button10Click: each writes its own stat's
+// field to every character.
+#define TORUGA_ALL_CHARACTERS_BUTTON_CLICK(key, characterLabel, characterEdit, fieldButton, allCharactersLabel, \
+                                           allCharactersEdit, allCharactersButton)                              \
+  void TForm1::allCharactersButton##Click(TObject*) { WriteAllCharactersField(StatKey::key, allCharactersEdit); }
+TORUGA_STAT_COMPONENTS(TORUGA_ALL_CHARACTERS_BUTTON_CLICK)
+#undef TORUGA_ALL_CHARACTERS_BUTTON_CLICK
 
 // Each button's own click, in the stat order; the first failure stops the rest.
 void TForm1::Button11Click(TObject*) {
-  for (TButton* button : {Button1, Button4, Button5, Button6, Button7, Button8, Button9, Button10})
-    button->Click();
+  for (const StatFields& stat : kStatFields) (this->*stat.allCharactersButton)->Click();
 }
 
 void TForm1::Button12Click(TObject*) {

@@ -26,25 +26,27 @@ class AllCharactersPage : public PageTest {
   }
 
   void TypeIntoTheEightEdits(const std::wstring& text) const {
-    for (const StatComponents& stat : Stats()) Type(stat.allCharactersEdit, text);
+    for (const StatComponents& stat : kStatComponents) Type(stat.allCharactersEdit, text);
   }
 
   void ExpectTheEightEditsHold(const std::wstring& text) const {
-    for (const StatComponents& stat : Stats()) EXPECT_EQ(TextOf(stat.allCharactersEdit), text) << stat.label;
+    for (const StatComponents& stat : kStatComponents) EXPECT_EQ(TextOf(stat.allCharactersEdit), text) << stat.keyName;
   }
 };
 
 class StatButton : public AllCharactersPage, public testing::WithParamInterface<StatComponents> {};
 
 TEST_P(StatButton, WritesItsOwnEditsNumberIntoItsStatOfAllFiftyCharacters) {
-  for (const StatComponents& stat : Stats()) Type(stat.allCharactersEdit, std::to_wstring(TypedNumber(stat.key)));
+  for (const StatComponents& stat : kStatComponents) {
+    Type(stat.allCharactersEdit, std::to_wstring(TypedNumber(stat.key)));
+  }
   Press(GetParam().allCharactersButton);
   Bytes expected = save_;
   PutWordForAllCharacters(expected, GetParam().key, TypedNumber(GetParam().key));
   ExpectSaveAfterClosing(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCharactersPage, StatButton, testing::ValuesIn(Stats()), StatLabel);
+INSTANTIATE_TEST_SUITE_P(AllCharactersPage, StatButton, testing::ValuesIn(kStatComponents), StatLabel);
 
 TEST_F(AllCharactersPage, TheHitPointsOfAllFiftyTakeTheWordLowByteFirst) {
   Type(L"HP2", L"500");
@@ -59,7 +61,9 @@ TEST_F(AllCharactersPage, TheHitPointsOfAllFiftyTakeTheWordLowByteFirst) {
 
 // Every stat, the last included, from its own edit.
 TEST_F(AllCharactersPage, WriteAllWritesEachEditsNumberIntoItsStatOfAllFiftyCharacters) {
-  for (const StatComponents& stat : Stats()) Type(stat.allCharactersEdit, std::to_wstring(TypedNumber(stat.key)));
+  for (const StatComponents& stat : kStatComponents) {
+    Type(stat.allCharactersEdit, std::to_wstring(TypedNumber(stat.key)));
+  }
   Press(L"Button11");
   Bytes expected = save_;
   for (StatKey key : kStatOrder) PutWordForAllCharacters(expected, key, TypedNumber(key));

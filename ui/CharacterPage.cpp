@@ -7,18 +7,8 @@
 #include "save/SaveLayout.h"
 #include "ui/Unit1.h"
 
-namespace {
-
-// Indexed by StatKey.
-TEdit* TForm1::*const kCharacterEdits[] = {
-    &TForm1::LV1, &TForm1::ATIME1, &TForm1::HP1,      &TForm1::MAXHP1,
-    &TForm1::AT1, &TForm1::DF1,    &TForm1::SOLDIER1, &TForm1::MAXSOLDIER1,
-};
-
-}  // namespace
-
 TEdit* TForm1::CharacterEdit(StatKey key) const {
-  return this->*kCharacterEdits[static_cast<std::size_t>(key)];
+  return this->*kStatFields[static_cast<std::size_t>(key)].characterEdit;
 }
 
 std::int32_t TForm1::CurrentCharacterPosition(StatKey key) const {
@@ -69,14 +59,11 @@ void TForm1::LISTChange(TObject*) {
   if (TakeListedCharacter()) LoadCurrentCharacter();
 }
 
-void TForm1::b11Click(TObject*) { WriteCharacterField(StatKey::LV); }
-void TForm1::b12Click(TObject*) { WriteCharacterField(StatKey::ATIME); }
-void TForm1::b13Click(TObject*) { WriteCharacterField(StatKey::HP); }
-void TForm1::b14Click(TObject*) { WriteCharacterField(StatKey::MAXHP); }
-void TForm1::b15Click(TObject*) { WriteCharacterField(StatKey::AT); }
-void TForm1::b16Click(TObject*) { WriteCharacterField(StatKey::DF); }
-void TForm1::b17Click(TObject*) { WriteCharacterField(StatKey::SOLDIER); }
-void TForm1::b18Click(TObject*) { WriteCharacterField(StatKey::MAXSOLDIER); }
+// b11Click to b18Click: each writes its own stat's field.
+#define TORUGA_FIELD_BUTTON_CLICK(key, characterLabel, characterEdit, fieldButton, ...) \
+  void TForm1::fieldButton##Click(TObject*) { WriteCharacterField(StatKey::key); }
+TORUGA_STAT_COMPONENTS(TORUGA_FIELD_BUTTON_CLICK)
+#undef TORUGA_FIELD_BUTTON_CLICK
 
 // Stops at the first field that is not an integer; the stats before it stay written.
 void TForm1::Button2Click(TObject*) {

@@ -41,14 +41,16 @@ class FieldWriteButton : public PageTest, public testing::WithParamInterface<Sta
 
 TEST_P(FieldWriteButton, WritesItsOwnStatOfTheCurrentCharacterFromItsOwnEdit) {
   ChooseCharacter(3);
-  for (const StatComponents& stat : Stats()) Type(stat.characterEdit, std::to_wstring(TypedNumber(stat.key)));
+  for (const StatComponents& stat : kStatComponents) {
+    Type(stat.characterEdit, std::to_wstring(TypedNumber(stat.key)));
+  }
   Press(GetParam().fieldButton);
   Bytes expected = save_;
   PutWord(expected, StatPosition(GetParam().key, 3), TypedNumber(GetParam().key));
   ExpectSaveAfterClosing(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(CharacterPage, FieldWriteButton, testing::ValuesIn(Stats()), StatLabel);
+INSTANTIATE_TEST_SUITE_P(CharacterPage, FieldWriteButton, testing::ValuesIn(kStatComponents), StatLabel);
 
 TEST_F(CharacterPage, AFieldWriteStoresTheWordLowByteFirst) {
   ChooseCharacter(3);
@@ -95,7 +97,7 @@ TEST_F(CharacterPage, BeforeAnyChoiceAFieldWriteGoesToCharacterZero) {
 TEST_F(CharacterPage, WriteAllStopsAtTheFirstEditThatIsNoInteger) {
   ChooseCharacter(3);
   StatTexts typed{L"21", L"", L"23", L"24", L"25", L"26", L"27", L"28"};
-  for (std::size_t i = 0; i < Stats().size(); ++i) Type(Stats()[i].characterEdit, typed[i]);
+  for (std::size_t i = 0; i < kStatComponents.size(); ++i) Type(kStatComponents[i].characterEdit, typed[i]);
   Press(L"Button2");
   ExpectErrorBoxQuoting(L"");
   EXPECT_EQ(CharacterEditTexts(), typed);

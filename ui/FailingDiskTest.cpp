@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ScopedHandles.h"
 #include "platform/WideText.h"
 #include "save/ByteOrder.h"
 #include "save/Conversions.h"
@@ -90,7 +91,9 @@ class SaveOnAFailingDisk : public testing::Test {
 
   StatTexts CharacterEditTexts() const {
     StatTexts texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = editor_->Component(Stats()[i].characterEdit).Text();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      texts[i] = editor_->Component(kStatComponents[i].characterEdit).Text();
+    }
     return texts;
   }
 
@@ -159,8 +162,8 @@ TEST_F(SaveOnAFailingDisk, ABudgetReadThatFailsOnAPageSwitchIsReportedShowsNoBud
 TEST_F(SaveOnAFailingDisk, AWriteAllWhoseFifthWordFailsKeepsTheFourBeforeAndWritesAllEightOnceTheDiskHeals) {
   constexpr int kCharacter = 5;
   ChooseCharacter(kCharacter);
-  for (std::size_t i = 0; i < Stats().size(); ++i) {
-    editor_->Component(Stats()[i].characterEdit).SetText(std::to_wstring(40001 + i));
+  for (std::size_t i = 0; i < kStatComponents.size(); ++i) {
+    editor_->Component(kStatComponents[i].characterEdit).SetText(std::to_wstring(40001 + i));
   }
   Fail("write", StatPosition(StatKey::AT, kCharacter));
   PressExpectingBox(L"Button2", kWriteFailed);
@@ -187,25 +190,25 @@ TEST_F(SaveOnAFailingDisk, AWriteAllWhoseFifthWordFailsKeepsTheFourBeforeAndWrit
 TEST_F(SaveOnAFailingDisk, TheFileSystemsErrorReachesAProgramAsAFailedCallThatMovesNothing) {
   CloseTheEditor();
   const std::wstring path = BuiltProgramPath(L"ui\\failing-disk\\disk\\") + std::wstring(GameInstallation::kSaveName);
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE) << GetLastError();
-  Fail("read", kBudgetOffset);
-  LARGE_INTEGER position{};
-  position.QuadPart = kBudgetOffset;
-  ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
-  std::uint8_t word[2] = {0x12, 0x34};
-  DWORD moved = 7;
-  EXPECT_FALSE(ReadFile(file, word, 2, &moved, nullptr));
-  const DWORD readError = GetLastError();
-  EXPECT_EQ(moved, 0u);
-  Fail("write", kBudgetOffset);
-  ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
-  EXPECT_FALSE(WriteFile(file, word, 2, &moved, nullptr));
-  const DWORD writeError = GetLastError();
-  EXPECT_EQ(moved, 0u);
-  CloseHandle(file);
-  EXPECT_EQ(readError, static_cast<DWORD>(ERROR_NOT_READY));
-  EXPECT_EQ(writeError, static_cast<DWORD>(ERROR_NOT_READY));
+  {
+    const ScopedHandle file(
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(file.IsValid()) << GetLastError();
+    Fail("read", kBudgetOffset);
+    LARGE_INTEGER position{};
+    position.QuadPart = kBudgetOffset;
+    ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
+    std::uint8_t word[2] = {0x12, 0x34};
+    DWORD moved = 7;
+    EXPECT_FALSE(ReadFile(file, word, 2, &moved, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_READY));
+    EXPECT_EQ(moved, 0u);
+    Fail("write", kBudgetOffset);
+    ASSERT_TRUE(SetFilePointerEx(file, position, nullptr, FILE_BEGIN));
+    EXPECT_FALSE(WriteFile(file, word, 2, &moved, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_READY));
+    EXPECT_EQ(moved, 0u);
+  }
   EXPECT_TRUE(SaveHolds(game_.SaveBytes()));
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/Dpi.h"
+#include "platform/ScopedHandles.h"
 #include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
@@ -64,15 +65,8 @@ class MeasuringFont {
       : font_(CreateFontW(ScaleToDpi(figures.height, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                           figures.name.c_str())),
-        dc_(GetDC(nullptr)),
-        previous_(SelectObject(dc_, font_)) {}
-  ~MeasuringFont() {
-    SelectObject(dc_, previous_);
-    ReleaseDC(nullptr, dc_);
-    DeleteObject(font_);
-  }
-  MeasuringFont(const MeasuringFont&) = delete;
-  MeasuringFont& operator=(const MeasuringFont&) = delete;
+        dc_(nullptr),
+        selected_(dc_, font_) {}
 
   SIZE Extent(const std::wstring& text) const {
     RECT rect{0, 0, 0, 0};
@@ -86,9 +80,9 @@ class MeasuringFont {
   }
 
  private:
-  HFONT font_;
-  HDC dc_;
-  HGDIOBJ previous_;
+  ScopedGdiObject<HFONT> font_;
+  ScopedGetDC dc_;
+  ScopedSelectObject selected_;
 };
 
 RECT InParent(HWND window) {

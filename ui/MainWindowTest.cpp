@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Dpi.h"
+#include "platform/ScopedHandles.h"
 #include "save/SaveLayout.h"
 #include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
@@ -152,9 +154,7 @@ std::optional<int> IntegerProperty(const FormObject& object, std::wstring_view n
 // the window its parent holds under that ID, at that place; a page fills its
 // page control instead; the file dialog has no window.
 void ExpectEachChildAtItsControlId(const FormComponents& components, const FormObject& parent, HWND parentWindow) {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const int dpi = GetDeviceCaps(ScopedGetDC(nullptr), LOGPIXELSY);
   for (const FormObject& child : parent.children) {
     SCOPED_TRACE(testing::PrintToString(child.name));
     HWND window = GetDlgItem(parentWindow, components.ids.at(child.name));
@@ -164,8 +164,8 @@ void ExpectEachChildAtItsControlId(const FormComponents& components, const FormO
       RECT frame;
       GetWindowRect(window, &frame);
       MapWindowPoints(HWND_DESKTOP, parentWindow, reinterpret_cast<POINT*>(&frame), 2);
-      EXPECT_EQ(frame.left, MulDiv(*left, dpi, 96));
-      EXPECT_EQ(frame.top, MulDiv(IntegerProperty(child, L"Top").value_or(0), dpi, 96));
+      EXPECT_EQ(frame.left, ScaleToDpi(*left, dpi));
+      EXPECT_EQ(frame.top, ScaleToDpi(IntegerProperty(child, L"Top").value_or(0), dpi));
     } else if (parent.className == L"TPageControl") {
       ASSERT_NE(window, nullptr);
     } else {

@@ -117,7 +117,7 @@ TEST_F(PageSwitch, AClickOnTheTabOfTheShownPageChangesNothing) {
 TEST_F(PageSwitch, TheTextsOfTheAllCharactersPageSurviveEverySwitch) {
   SwitchTo(Page::AllCharacters);
   std::vector<std::wstring> edits{L"Edit2"};
-  for (const StatComponents& stat : Stats()) edits.push_back(stat.allCharactersEdit);
+  for (const StatComponents& stat : kStatComponents) edits.push_back(stat.allCharactersEdit);
   for (std::size_t i = 0; i < edits.size(); ++i) Type(edits[i], L"abc" + std::to_wstring(i));
   for (Page page : {Page::Other, Page::Character, Page::AllCharacters, Page::Character, Page::Other,
                     Page::AllCharacters}) {

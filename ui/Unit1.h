@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/FormBuilder.h"
@@ -13,6 +14,7 @@
 #include "platform/TPageControl.h"
 #include "save/SaveFile.h"
 #include "save/SaveLayout.h"
+#include "ui/StatComponents.h"
 
 // Every component of the window, by its class and its name in the form
 // description, and every handler the description binds, each named once:
@@ -154,5 +156,19 @@ class TForm1 : public TForm {
   bool choiceCancelled_ = false;
   std::int32_t currentCharacter_ = 0;  // byte distance: character index x 2
 };
+
+// The window's fields of each stat's character edit and all-characters
+// button, made from the list of kStatComponents and indexed like it.
+struct StatFields {
+  TEdit* TForm1::*characterEdit;
+  TButton* TForm1::*allCharactersButton;
+};
+
+#define TORUGA_STAT_FIELDS(key, characterLabel, characterEdit, fieldButton, allCharactersLabel, allCharactersEdit, \
+                           allCharactersButton)                                                                   \
+  {&TForm1::characterEdit, &TForm1::allCharactersButton},
+inline constexpr std::array<StatFields, kStatComponents.size()> kStatFields{
+    {TORUGA_STAT_COMPONENTS(TORUGA_STAT_FIELDS)}};
+#undef TORUGA_STAT_FIELDS
 
 extern TForm1* Form1;

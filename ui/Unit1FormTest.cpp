@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <array>
 #include <map>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/FormDescription.h"
 #include "save/SaveLayout.h"
+#include "ui/StatComponents.h"
 
 namespace {
 
@@ -318,23 +320,38 @@ TEST_F(Unit1FormTest, LeavesTheRosterToTheSaveLayout) {
 
 // The two value pages label their edits with the save layout's captions.
 TEST_F(Unit1FormTest, LabelsEachStatWithItsCaption) {
-  struct StatLabels {
-    StatKey key;
-    const wchar_t* characterPage;
-    const wchar_t* allCharactersPage;
-  };
-  const StatLabels labels[] = {
-      {StatKey::LV, L"Label1", L"Label9"},       {StatKey::ATIME, L"Label6", L"Label10"},
-      {StatKey::HP, L"Label2", L"Label12"},      {StatKey::MAXHP, L"Label3", L"Label11"},
-      {StatKey::AT, L"Label4", L"Label13"},      {StatKey::DF, L"Label5", L"Label14"},
-      {StatKey::SOLDIER, L"Label7", L"Label16"}, {StatKey::MAXSOLDIER, L"Label8", L"Label15"},
-  };
   const std::map<std::wstring, Component> components = Components();
-  for (const StatLabels& stat : labels) {
-    for (const wchar_t* label : {stat.characterPage, stat.allCharactersPage}) {
+  for (const StatComponents& stat : kStatComponents) {
+    for (const wchar_t* label : {stat.characterLabel, stat.allCharactersLabel}) {
       SCOPED_TRACE(testing::PrintToString(std::wstring(label)));
       EXPECT_TRUE(HasText(Find(*components.at(label).object, L"Caption"), FormValue::Kind::String,
                           StatCaption(stat.key)));
+    }
+  }
+}
+
+// The stat table names the right components: on each page the stat's edit
+// stands under its label, and its button beside the edit.
+TEST_F(Unit1FormTest, PutsEachStatsEditUnderItsLabelAndItsButtonBesideIt) {
+  const std::map<std::wstring, Component> components = Components();
+  const auto figure = [&](const wchar_t* name, std::wstring_view property) {
+    const FormValue* value = Find(*components.at(name).object, property);
+    return value != nullptr ? value->integer : kNone;
+  };
+  for (const StatComponents& stat : kStatComponents) {
+    for (const auto& [label, edit, button] :
+         {std::array{stat.characterLabel, stat.characterEdit, stat.fieldButton},
+          std::array{stat.allCharactersLabel, stat.allCharactersEdit, stat.allCharactersButton}}) {
+      SCOPED_TRACE(std::string(stat.keyName) + ", " + testing::PrintToString(std::wstring(edit)));
+      EXPECT_EQ(components.at(edit).object->className, L"TEdit");
+      EXPECT_EQ(components.at(button).object->className, L"TButton");
+      EXPECT_EQ(components.at(label).parent, components.at(edit).parent);
+      EXPECT_EQ(components.at(button).parent, components.at(edit).parent);
+      EXPECT_EQ(figure(label, L"Left"), figure(edit, L"Left"));
+      EXPECT_GT(figure(edit, L"Top"), figure(label, L"Top"));
+      EXPECT_LE(figure(edit, L"Top"), figure(label, L"Top") + 20);
+      EXPECT_EQ(figure(button, L"Top"), figure(edit, L"Top"));
+      EXPECT_EQ(figure(button, L"Left"), figure(edit, L"Left") + figure(edit, L"Width") + 7);
     }
   }
 }

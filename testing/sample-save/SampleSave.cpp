@@ -2,7 +2,9 @@
 
 #include <array>
 #include <fstream>
+#include <string>
 
+#include "platform/WideText.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
 
@@ -72,7 +74,9 @@ std::vector<std::uint8_t> MakeSampleSave() {
 }
 
 std::filesystem::path SampleSavePath(const std::filesystem::path& folder) {
-  return folder / kSampleSaveName;
+  // From UTF-8, which a path takes the same way on every system.
+  const std::string name = ToUtf8(kFirstSaveSlotName);
+  return folder / std::u8string(name.begin(), name.end());
 }
 
 bool WriteSampleSave(const std::filesystem::path& folder) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 // A synthetic save file for the demo and for tests: zero everywhere except the
@@ -12,7 +13,7 @@
 inline constexpr std::size_t kSampleSaveSize = 300000;
 
 // The name the game gives its first save slot.
-inline constexpr char8_t kSampleSaveName[] = u8"雷鳴城S1.QRM";
+inline constexpr std::wstring_view kFirstSaveSlotName = L"雷鳴城S1.QRM";
 
 std::vector<std::uint8_t> MakeSampleSave();
 

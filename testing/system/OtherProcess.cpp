@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ScopedHandles.h"
+
 DWORD ExitCodeOfRun(std::wstring commandLine) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
+  ScopedProcessInformation process;
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                       nullptr, nullptr, &startup, &process)) {
     ADD_FAILURE() << "cannot start a process, error " << GetLastError();
@@ -18,8 +20,6 @@ DWORD ExitCodeOfRun(std::wstring commandLine) {
     ADD_FAILURE() << "a process did not finish";
     TerminateProcess(process.hProcess, 1);
   }
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
   return exitCode;
 }
 
