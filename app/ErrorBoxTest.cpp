@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "testing/EditorDriver.h"
+#include "automation/EditorDriver.h"
 #include "testing/GameInstallation.h"
 
 namespace {
@@ -30,9 +30,9 @@ TEST_P(ErrorBoxOfCopy, IsTitledWithTheProgramsNameAndClosesWithOk) {
   game_.RegisterFolder();
   const std::wstring missing = game_.Folder().PathOf(L"雷鳴城S9.QRM");
 
-  Editor editor(executable);
+  EditorDriver editor(executable);
   editor.WaitForFileDialog().ChooseFile(L"雷鳴城S9.QRM");
-  const ErrorBox box = editor.WaitForErrorBox();
+  const ErrorBoxWindow box = editor.WaitForErrorBox();
   EXPECT_EQ(box.Caption(), GetParam().title);
   EXPECT_EQ(box.Text(), L"ﾌｧｲﾙ " + missing + L" は開けません.");
   const Control application = editor.ApplicationWindow();

@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "automation/ClickInProgress.h"
+#include "automation/EditorDriver.h"
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "testing/ClickInProgress.h"
-#include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "testing/ListChoice.h"
-#include "testing/Waiting.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(On32BitSystem, TheEditorOpensTheGamesSaveWritesOneValueAndEnds) {
 
   GameInstallation game;
   game.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   const FileDialog dialog = editor.WaitForFileDialog();
   EXPECT_EQ(dialog.Folder(), game.Folder().Path());
   dialog.ChooseFile(GameInstallation::kSaveName);

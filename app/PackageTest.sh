@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # PackageTest.sh CPACK BUILD_DIR PACKAGE_NAME: the package step of the build
 # gives PACKAGE_NAME.zip holding, in one folder of that name, the program of
-# the build byte for byte, both guides and their pictures, and prints the
-# program's SHA-256.
+# the build byte for byte, both guides and their pictures, prints the
+# program's SHA-256 and writes SHA256SUMS, the sums of the program and the zip.
 set -euo pipefail
 cpack=$1
 build=$(cd "$2" && pwd)
@@ -40,6 +40,17 @@ cmp -s "$work/TorugaEdit.exe" "$build/app/TorugaEdit.exe" || fail "the package's
 sum=$(sha256sum <"$build/app/TorugaEdit.exe" | cut -d' ' -f1)
 grep -qF "TorugaEdit.exe SHA-256: $sum" "$work/output" || fail "the package step does not print the program's SHA-256 $sum:
 $(cat "$work/output")"
+
+sums=$work/SHA256SUMS
+if [ ! -f "$sums" ]; then
+  fail "no SHA256SUMS beside the zip"
+elif [ "$(cut -d' ' -f3 "$sums")" != "TorugaEdit.exe
+$name.zip" ]; then
+  fail "SHA256SUMS names other files:
+$(cat "$sums")"
+elif ! (cd "$work" && sha256sum --strict --quiet -c SHA256SUMS) >&2; then
+  fail "SHA256SUMS does not match the program and the zip"
+fi
 
 [ $status -ne 0 ] || echo "$name.zip holds the program and both guides; TorugaEdit.exe SHA-256 $sum"
 exit $status

@@ -1,7 +1,7 @@
 #include <windows.h>
 
-#include "app/Editor.h"
-#include "platform/SystemFileDialog.h"
+#include "app/EditorProgram.h"
+#include "platform/window/SystemFileDialog.h"
 
 // The command line is ignored: the save file is chosen in the system's dialog.
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return RunEditor(ChooseInSystemDialog); }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/WideText.h"
-#include "testing/EditorDriver.h"
+#include "automation/EditorDriver.h"
+#include "platform/core/WideText.h"
 
 namespace {
 

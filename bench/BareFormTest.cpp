@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "BareForm.h"
-#include "platform/FormDescription.h"
-#include "platform/PropertyValues.h"
+#include "platform/form/FormDescription.h"
+#include "platform/form/PropertyValues.h"
 
 namespace {
 

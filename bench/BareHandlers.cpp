@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "BareForm.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "save/Conversions.h"
 #include "save/SaveLayout.h"
 #include "ui/StatComponents.h"

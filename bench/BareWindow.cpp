@@ -18,10 +18,10 @@
 
 #include "BareForm.h"
 #include "BareHandlers.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Dpi.h"
-#include "platform/ExecutablePath.h"
-#include "platform/ScopedHandles.h"
+#include "platform/core/ApplicationTitle.h"
+#include "platform/system/ExecutablePath.h"
+#include "platform/system/ScopedHandles.h"
+#include "platform/window/Dpi.h"
 #include "save/GameFolder.h"
 #include "save/SaveLayout.h"
 

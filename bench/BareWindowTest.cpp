@@ -16,11 +16,11 @@
 #include "EditorSession.h"
 #include "Operations.h"
 #include "RawSaveFile.h"
-#include "platform/WideText.h"
-#include "testing/EditorDriver.h"
+#include "automation/EditorDriver.h"
+#include "platform/core/WideText.h"
 #include "testing/FileChecks.h"
-#include "testing/sample-save/SampleSave.h"
 #include "testing/system/TemporaryFolder.h"
+#include "tools/sample-save/SampleSave.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "Report.h"
 #include "Soak.h"
 #include "Stopwatch.h"
-#include "platform/ExecutablePath.h"
-#include "testing/sample-save/SampleSave.h"
+#include "platform/system/ExecutablePath.h"
+#include "tools/sample-save/SampleSave.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Stopwatch.h"
-#include "testing/WindowSearch.h"
+#include "automation/WindowSearch.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ScopedHandles.h"
+#include "platform/system/ScopedHandles.h"
 
 // One program of the comparison, started with the save's path as its one
 // argument and timed until its main window is on the screen and idle: from

@@ -7,8 +7,8 @@
 
 #include "BareForm.h"
 #include "Stopwatch.h"
-#include "testing/FormComponents.h"
-#include "testing/WindowSearch.h"
+#include "automation/FormComponents.h"
+#include "automation/WindowSearch.h"
 
 namespace {
 

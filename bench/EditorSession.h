@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "testing/FormComponents.h"
+#include "automation/FormComponents.h"
 
 // The running window of the editor or of the bare window, driven from this
 // process by sent messages. Each call returns once the program has handled

@@ -8,7 +8,7 @@
 
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "testing/sample-save/SampleSave.h"
+#include "tools/sample-save/SampleSave.h"
 #include "ui/StatComponents.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "automation/WindowSearch.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "testing/WindowSearch.h"
 #include "ui/StatComponents.h"
 
 namespace {

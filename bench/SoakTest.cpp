@@ -10,10 +10,10 @@
 #include "ChildProgram.h"
 #include "EditorSession.h"
 #include "Soak.h"
-#include "testing/EditorDriver.h"
+#include "automation/EditorDriver.h"
 #include "testing/FileChecks.h"
-#include "testing/sample-save/SampleSave.h"
 #include "testing/system/TemporaryFolder.h"
+#include "tools/sample-save/SampleSave.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/Editor.h"
+#include "app/EditorProgram.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   return RunEditor([](const OpenFileRequest&) -> std::optional<ChosenFile> {

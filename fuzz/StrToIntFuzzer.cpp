@@ -8,7 +8,7 @@
 
 #include "fuzz/FuzzText.h"
 #include "fuzz/StrToIntModel.h"
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "save/Conversions.h"
 
 namespace {

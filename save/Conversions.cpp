@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "platform/Exceptions.h"
-#include "platform/MessageText.h"
-#include "platform/WideText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageText.h"
+#include "platform/core/WideText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "testing/TestFailure.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "save/GameFolder.h"
 
-#include "platform/TRegistry.h"
+#include "platform/system/TRegistry.h"
 
 std::wstring ReadGameFolder() {
   TRegistry registry;

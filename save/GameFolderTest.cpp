@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "testing/TestFailure.h"
 #include "testing/system/RegistryKeyForTest.h"
 

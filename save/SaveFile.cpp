@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "platform/Exceptions.h"
-#include "platform/MessageText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageText.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
 

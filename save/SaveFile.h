@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/Stream.h"
+#include "platform/core/Stream.h"
 
 // The one save file a run edits. Every read and write moves exactly one word
 // straight to the stream: no buffering, no copy of the contents.

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/TFileStream.h"
+#include "platform/system/TFileStream.h"
 
 void OpenSaveFile(SaveFile& file, const std::wstring& path, FileAccess access) {
   file.Open(std::make_unique<TFileStream>(path, access), path, access);

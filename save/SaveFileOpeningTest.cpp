@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Exceptions.h"
-#include "platform/ScopedHandles.h"
+#include "platform/core/Exceptions.h"
+#include "platform/system/ScopedHandles.h"
 #include "testing/TestFailure.h"
 #include "testing/system/OtherProcess.h"
 #include "testing/system/ReadOnlyMark.h"

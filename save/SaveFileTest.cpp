@@ -10,9 +10,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "testing/TestFailure.h"
+#include "platform/core/Exceptions.h"
 #include "save/SaveLayout.h"
+#include "testing/TestFailure.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/WideText.h"
-#include "testing/DriverError.h"
-#include "testing/EditorDriver.h"
-#include "testing/Waiting.h"
+#include "automation/DriverError.h"
+#include "automation/EditorDriver.h"
+#include "automation/Waiting.h"
+#include "platform/core/WideText.h"
 #include "testing/system/OtherProcess.h"
 
 namespace {

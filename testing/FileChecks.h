@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ScopedHandles.h"
+#include "platform/system/ScopedHandles.h"
 #include "testing/system/TemporaryFolder.h"
 
 // Whether the file holds exactly these bytes. A failure names the file's size

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "testing/sample-save/SampleSave.h"
 #include "testing/system/RegistryKeyForTest.h"
 #include "testing/system/TemporaryFolder.h"
+#include "tools/sample-save/SampleSave.h"
 
 // The game's registry key, absent until the test sets its default value, and
 // a folder of the test's own holding one save file of a pattern in which any

@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include "platform/WideText.h"
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
+#include "platform/core/WideText.h"
 #include "save/ByteOrder.h"
 #include "save/Conversions.h"
 #include "testing/FileChecks.h"
-#include "testing/ListChoice.h"
-#include "testing/Waiting.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void PageTest::ExpectErrorBoxSaying(std::wstring_view boxText) {
     ADD_FAILURE() << "the click ended without an error box";
     return;
   }
-  const ErrorBox box = editor_->WaitForErrorBox();
+  const ErrorBoxWindow box = editor_->WaitForErrorBox();
   EXPECT_EQ(box.Text(), boxText);
   EXPECT_EQ(box.Caption(), L"Torugaedit");
   box.PressOk();
@@ -107,7 +107,7 @@ void PageTest::ExpectErrorBoxSaying(std::wstring_view boxText) {
 }
 
 void PageTest::ExpectChoiceErrorBoxSaying(std::wstring_view boxText) const {
-  const ErrorBox box = editor_->WaitForErrorBox();
+  const ErrorBoxWindow box = editor_->WaitForErrorBox();
   EXPECT_EQ(box.Text(), boxText);
   box.PressOk();
   const HWND window = editor_->WaitForMainWindow().Handle();

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "testing/system/Bytes.h"
+#include "automation/ClickInProgress.h"
+#include "automation/EditorDriver.h"
 #include "save/SaveLayout.h"
-#include "testing/ClickInProgress.h"
-#include "testing/EditorDriver.h"
 #include "testing/GameInstallation.h"
+#include "testing/system/Bytes.h"
 #include "ui/StatComponents.h"
 
 // The pages in the order of their tabs.
@@ -94,7 +94,7 @@ class PageTest : public testing::Test {
   bool tickReadOnly_ = false;
 
  private:
-  std::optional<Editor> editor_;
+  std::optional<EditorDriver> editor_;
   // A click whose handler waits on an error box.
   std::optional<ClickInProgress> waitingClick_;
 };

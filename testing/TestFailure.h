@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "platform/Exceptions.h"
-
 // The message of the E that action throws. A test fails if nothing is thrown;
 // an exception of another class goes on to the test runner, which fails it.
 template <class E, class Action>

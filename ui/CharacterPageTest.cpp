@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "automation/ListChoice.h"
 #include "save/SaveLayout.h"
-#include "testing/ListChoice.h"
 #include "testing/PageTestFixture.h"
 
 namespace {

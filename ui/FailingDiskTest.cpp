@@ -9,18 +9,18 @@
 #include <optional>
 #include <string>
 
-#include "platform/ScopedHandles.h"
-#include "platform/WideText.h"
+#include "automation/ClickInProgress.h"
+#include "automation/EditorDriver.h"
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
+#include "platform/core/WideText.h"
+#include "platform/system/ScopedHandles.h"
 #include "save/ByteOrder.h"
 #include "save/Conversions.h"
 #include "save/SaveLayout.h"
-#include "testing/ClickInProgress.h"
-#include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "testing/ListChoice.h"
 #include "testing/PageTestFixture.h"
-#include "testing/Waiting.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ class SaveOnAFailingDisk : public testing::Test {
   // The one box that comes up says the text; OK closes it, and the editor
   // then takes input again with no second box.
   void ExpectBoxSaying(const wchar_t* text) const {
-    const ErrorBox box = editor_->WaitForErrorBox();
+    const ErrorBoxWindow box = editor_->WaitForErrorBox();
     EXPECT_EQ(box.Text(), text);
     box.PressOk();
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(window_) != FALSE; })) << "the window stays disabled";
@@ -107,7 +107,7 @@ class SaveOnAFailingDisk : public testing::Test {
   }
 
   GameInstallation game_;
-  std::optional<Editor> editor_;
+  std::optional<EditorDriver> editor_;
   HWND window_ = nullptr;
 
  private:

@@ -11,12 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/Dpi.h"
-#include "platform/ScopedHandles.h"
-#include "testing/EditorDriver.h"
+#include "automation/EditorDriver.h"
+#include "automation/Messages.h"
+#include "platform/system/ScopedHandles.h"
+#include "platform/window/Dpi.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "testing/Messages.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ class Layout : public testing::Test {
   }
 
   GameInstallation game_;
-  std::optional<Editor> editor_;
+  std::optional<EditorDriver> editor_;
   std::optional<Control> window_;
 };
 

@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Dpi.h"
-#include "platform/ScopedHandles.h"
+#include "automation/EditorDriver.h"
+#include "automation/Waiting.h"
+#include "platform/system/ScopedHandles.h"
+#include "platform/window/Dpi.h"
 #include "save/SaveLayout.h"
-#include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "testing/Waiting.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ class MainWindow : public testing::Test {
     window_.emplace(editor_->WaitForMainWindow());
   }
 
-  const Editor& editor() const { return *editor_; }
+  const EditorDriver& editor() const { return *editor_; }
   const Control& window() const { return *window_; }
 
   // The user closes the window: the program ends at once, the save as it was.
@@ -84,7 +84,7 @@ class MainWindow : public testing::Test {
   }
 
   GameInstallation game_;
-  std::optional<Editor> editor_;
+  std::optional<EditorDriver> editor_;
   std::optional<Control> window_;
 };
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
 #include "save/SaveLayout.h"
-#include "testing/ListChoice.h"
-#include "testing/Waiting.h"
 #include "testing/PageTestFixture.h"
 
 namespace {

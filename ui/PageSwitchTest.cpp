@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
 #include "save/SaveLayout.h"
-#include "testing/ListChoice.h"
 #include "testing/PageTestFixture.h"
-#include "testing/Waiting.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "automation/EditorDriver.h"
+#include "automation/ListChoice.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "testing/ListChoice.h"
 #include "testing/PageTestFixture.h"
 #include "testing/system/ReadOnlyMark.h"
 
@@ -204,7 +204,7 @@ TEST(ReadOnlyMarkedSave, OpensWhenTheBoxIsTicked) {
   ReadOnlyMark mark(game.Folder(), std::wstring(GameInstallation::kSaveName));
   if (!mark.Holds()) GTEST_SKIP() << ReadOnlyMark::kWhyNotHeld;
   game.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   const FileDialog dialog = editor.WaitForFileDialog();
   dialog.TickReadOnly();
   dialog.ChooseFile(GameInstallation::kSaveName);

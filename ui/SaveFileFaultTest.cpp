@@ -8,14 +8,14 @@
 #include <optional>
 #include <string>
 
-#include "testing/system/UnixProgram.h"
+#include "automation/ClickInProgress.h"
+#include "automation/EditorDriver.h"
+#include "automation/UnixProgram.h"
+#include "automation/Waiting.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "testing/ClickInProgress.h"
-#include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "testing/Waiting.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void PutWord(Bytes& bytes, std::int32_t offset, std::uint16_t word) {
 std::uint16_t WordAt(const Bytes& bytes, std::int32_t offset) { return FromLittleEndian(&bytes.at(offset)); }
 
 // Clicks the button and returns once its handler has ended, or has shown a box.
-testing::AssertionResult ClickEndsWithoutABox(const Editor& editor, std::wstring_view button) {
+testing::AssertionResult ClickEndsWithoutABox(const EditorDriver& editor, std::wstring_view button) {
   const ClickInProgress click(editor.Component(button).Handle());
   WaitUntil([&] { return click.HasEnded() || editor.ErrorBoxTextWithin(kNow); });
   if (const auto box = editor.ErrorBoxTextWithin(kNow)) {
@@ -86,7 +86,7 @@ class SaveOnAFullDisk : public testing::Test {
 
 TEST_F(SaveOnAFullDisk, AWriteIntoAHoleIsReportedTheWordsBeforeItStayAndTheEditorGoesOn) {
   game_.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   editor.WaitForFileDialog().ChooseFile(save_);
   const Control window = editor.WaitForMainWindow();
 
@@ -95,7 +95,7 @@ TEST_F(SaveOnAFullDisk, AWriteIntoAHoleIsReportedTheWordsBeforeItStayAndTheEdito
   editor.Component(L"tab").ChoosePage(1);
   editor.Component(L"Edit2").SetText(std::to_wstring(kFillWord));
   const ClickInProgress fill(editor.Component(L"Button12").Handle());
-  const ErrorBox box = editor.WaitForErrorBox();
+  const ErrorBoxWindow box = editor.WaitForErrorBox();
   EXPECT_EQ(box.Text(), L"セーブデータへの書き込みに失敗しました.");
   EXPECT_EQ(box.Caption(), L"Torugaedit");
   box.PressOk();
@@ -138,7 +138,7 @@ TEST(EditorKilled, TheWordWrittenJustBeforeIsInTheFile) {
   ASSERT_TRUE(CopyFileW(BuiltEditorPath().c_str(), executable.c_str(), TRUE)) << "error " << GetLastError();
   game.RegisterFolder();
 
-  Editor editor(executable);
+  EditorDriver editor(executable);
   editor.WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);
   editor.WaitForMainWindow();
   editor.Component(L"HP1").SetText(L"4660");

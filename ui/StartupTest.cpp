@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "testing/system/ReadOnlyMark.h"
+#include "automation/ClickInProgress.h"
+#include "automation/EditorDriver.h"
+#include "automation/Waiting.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
-#include "testing/ClickInProgress.h"
-#include "testing/EditorDriver.h"
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
-#include "testing/Waiting.h"
+#include "testing/system/ReadOnlyMark.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class Startup : public testing::Test {
 
 TEST_F(Startup, CancellingTheDialogEndsTheProgramQuietly) {
   game_.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   editor.WaitForFileDialog().Cancel();
   // A box would hold the program until someone closes it.
   EXPECT_EQ(editor.WaitForExit(), 0u);
@@ -51,7 +51,7 @@ TEST_F(Startup, TheDialogOpensInTheRegisteredFolderAndListsItsSaves) {
     WriteWholeFile(game_.Folder().PathOf(name), PatternBytes(16));
   }
   game_.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   const FileDialog dialog = editor.WaitForFileDialog();
   EXPECT_FALSE(editor.HasVisibleMainWindow()) << "the dialog comes before the window";
   EXPECT_EQ(dialog.Title(), L"セーブデータ選択");
@@ -68,7 +68,7 @@ TEST_F(Startup, TheDialogOpensInTheRegisteredFolderAndListsItsSaves) {
 // Run here without a window manager and in a prefix of its own with one.
 TEST_F(Startup, TheDialogStandsWhollyOnTheScreenInTheExplorerLook) {
   game_.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   const FileDialog dialog = editor.WaitForFileDialog();
   RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
   RECT work{};
@@ -99,7 +99,7 @@ TEST_F(Startup, TheDialogStandsWhollyOnTheScreenInTheExplorerLook) {
 // Where the dialog then opens is the system's choice; it must be a folder,
 // and nothing is reported.
 TEST_F(Startup, WithoutTheGamesKeyTheDialogOpensWithoutABox) {
-  Editor editor;
+  EditorDriver editor;
   const FileDialog dialog = editor.WaitForFileDialog();
   EXPECT_TRUE(IsFolder(dialog.Folder())) << "folder: " << testing::PrintToString(dialog.Folder());
   dialog.Cancel();
@@ -108,14 +108,14 @@ TEST_F(Startup, WithoutTheGamesKeyTheDialogOpensWithoutABox) {
 
 TEST_F(Startup, ANumberAsTheGamesFolderGivesTwoBoxesAndTheWindowWithoutASave) {
   game_.RegisterDefaultValue(REG_DWORD, {1, 0, 0, 0});
-  Editor editor;
+  EditorDriver editor;
 
-  const ErrorBox registryBox = editor.WaitForErrorBox();
+  const ErrorBoxWindow registryBox = editor.WaitForErrorBox();
   EXPECT_EQ(registryBox.Text(), L"'' のﾃﾞｰﾀ型が不正です.");
   EXPECT_FALSE(editor.HasVisibleMainWindow());
   registryBox.PressOk();
 
-  const ErrorBox openBox = editor.WaitForErrorBox();
+  const ErrorBoxWindow openBox = editor.WaitForErrorBox();
   EXPECT_EQ(openBox.Text(), L"ﾌｧｲﾙ  は開けません.");
   EXPECT_FALSE(editor.HasVisibleMainWindow());
   openBox.PressOk();
@@ -159,9 +159,9 @@ TEST_P(RefusedAtOpening, TheBoxNamesTheFileThenTheWindowComesUp) {
   }
   game_.RegisterFolder();
 
-  Editor editor;
+  EditorDriver editor;
   editor.WaitForFileDialog().ChooseFile(kOtherSaveName);
-  const ErrorBox box = editor.WaitForErrorBox();
+  const ErrorBoxWindow box = editor.WaitForErrorBox();
   EXPECT_EQ(box.Text(), L"ﾌｧｲﾙ " + path + refused.messageEnd);
   EXPECT_FALSE(editor.HasVisibleMainWindow());
   box.PressOk();
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Startup, NoOtherProgramCanOpenTheSaveWhileTheEditorRuns) {
   game_.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   editor.WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);
   const Control window = editor.WaitForMainWindow();
   EXPECT_EQ(ErrorOpeningFile(game_.SavePath()), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
@@ -205,14 +205,14 @@ TEST_F(Startup, NoOtherProgramCanOpenTheSaveWhileTheEditorRuns) {
 
 TEST_F(Startup, ASecondEditorOnTheSameSaveIsRefusedAndTheFirstGoesOnWriting) {
   game_.RegisterFolder();
-  Editor first;
+  EditorDriver first;
   first.WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);
   const Control firstWindow = first.WaitForMainWindow();
 
   {
-    Editor second;
+    EditorDriver second;
     second.WaitForFileDialog().ChooseFile(GameInstallation::kSaveName);
-    const ErrorBox box = second.WaitForErrorBox();
+    const ErrorBoxWindow box = second.WaitForErrorBox();
     EXPECT_EQ(box.Text(), L"ﾌｧｲﾙ " + game_.SavePath() + L" は開けません.");
     EXPECT_FALSE(second.HasVisibleMainWindow());
     box.PressOk();
@@ -235,7 +235,7 @@ TEST_F(Startup, ASecondEditorOnTheSameSaveIsRefusedAndTheFirstGoesOnWriting) {
 
 TEST_F(Startup, AWriteWithoutAnOpenSaveIsReportedAndTheProgramGoesOn) {
   game_.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   editor.WaitForFileDialog().ChooseFile(kOtherSaveName);
   editor.WaitForErrorBox().PressOk();
   const Control window = editor.WaitForMainWindow();
@@ -245,7 +245,7 @@ TEST_F(Startup, AWriteWithoutAnOpenSaveIsReportedAndTheProgramGoesOn) {
   for (int attempt = 1; attempt <= 2; ++attempt) {
     SCOPED_TRACE(attempt);
     editor.Component(L"b11").Click();
-    const ErrorBox box = editor.WaitForErrorBox();
+    const ErrorBoxWindow box = editor.WaitForErrorBox();
     EXPECT_EQ(box.Text(), L"セーブデータが開かれていません.");
     EXPECT_FALSE(window.IsEnabled()) << "the box must hold the window while it is up";
     box.PressOk();
@@ -281,21 +281,21 @@ class WithoutASave : public Startup, public testing::WithParamInterface<ButtonWi
 TEST_P(WithoutASave, TheBoxSaysWhatStandsInTheWay) {
   const ButtonWithoutASave& pressed = GetParam();
   game_.RegisterFolder();
-  Editor editor;
+  EditorDriver editor;
   editor.WaitForFileDialog().ChooseFile(kOtherSaveName);
   editor.WaitForErrorBox().PressOk();
   const Control window = editor.WaitForMainWindow();
   editor.Component(L"tab").ChoosePage(pressed.page);
   // The other page reads the budget as it comes up.
   if (pressed.page == 2) {
-    const ErrorBox budgetBox = editor.WaitForErrorBox();
+    const ErrorBoxWindow budgetBox = editor.WaitForErrorBox();
     EXPECT_EQ(budgetBox.Text(), kNoSave);
     budgetBox.PressOk();
   }
   for (const wchar_t* edit : pressed.edits) editor.Component(edit).SetText(L"abc");
 
   editor.Component(pressed.button).Click();
-  const ErrorBox box = editor.WaitForErrorBox();
+  const ErrorBoxWindow box = editor.WaitForErrorBox();
   EXPECT_EQ(box.Text(), pressed.message);
   box.PressOk();
   EXPECT_EQ(editor.ErrorBoxTextWithin(std::chrono::milliseconds(500)), std::nullopt) << "a second box came up";
@@ -361,9 +361,9 @@ TEST_F(Startup, TheTitleComesFromTheWholeNameOfAProgramDeepInFolders) {
   ASSERT_TRUE(CopyFileW(BuiltEditorPath().c_str(), program.c_str(), TRUE)) << "error " << GetLastError();
   game_.RegisterFolder();
 
-  Editor editor(program, Editor::FromTheLinuxSide{});
+  EditorDriver editor(program, EditorDriver::FromTheLinuxSide{});
   editor.WaitForFileDialog().ChooseFile(kOtherSaveName);
-  const ErrorBox box = editor.WaitForErrorBox();
+  const ErrorBoxWindow box = editor.WaitForErrorBox();
   EXPECT_EQ(box.Caption(), L"Saveedit");
   EXPECT_EQ(box.Text(), L"ﾌｧｲﾙ " + game_.Folder().PathOf(kOtherSaveName) + L" は開けません.");
   box.PressOk();

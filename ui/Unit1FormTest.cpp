@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/FormDescription.h"
+#include "platform/form/FormDescription.h"
 #include "save/SaveLayout.h"
 #include "ui/StatComponents.h"
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Exceptions.h"
-#include "platform/FormDescription.h"
-#include "platform/PropertyValues.h"
-#include "platform/WideText.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/WideText.h"
+#include "platform/form/FormDescription.h"
+#include "platform/form/PropertyValues.h"
 
 namespace {
 

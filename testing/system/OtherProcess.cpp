@@ -1,8 +1,11 @@
 #include "testing/system/OtherProcess.h"
 
-#include <gtest/gtest.h>
+#include <windows.h>
 
-#include "platform/ScopedHandles.h"
+#include <string>
+
+#include "automation/DriverError.h"
+#include "platform/system/ScopedHandles.h"
 
 DWORD ExitCodeOfRun(std::wstring commandLine) {
   STARTUPINFOW startup{};
@@ -10,15 +13,14 @@ DWORD ExitCodeOfRun(std::wstring commandLine) {
   ScopedProcessInformation process;
   if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
                       nullptr, nullptr, &startup, &process)) {
-    ADD_FAILURE() << "cannot start a process, error " << GetLastError();
-    return 1;
+    throw DriverError("cannot start a process, error " + std::to_string(GetLastError()));
   }
   DWORD exitCode = 1;
   if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) {
     GetExitCodeProcess(process.hProcess, &exitCode);
   } else {
-    ADD_FAILURE() << "a process did not finish";
     TerminateProcess(process.hProcess, 1);
+    throw DriverError("a process did not finish");
   }
   return exitCode;
 }

@@ -8,7 +8,7 @@
 
 // Runs the command line as a separate process without a window and returns
 // its exit code once it ends; a program that cannot start or does not end
-// within 30 seconds fails the test and gives 1.
+// within 30 seconds throws DriverError.
 DWORD ExitCodeOfRun(std::wstring commandLine);
 
 // Whether a separate process (the command interpreter's "type", which asks

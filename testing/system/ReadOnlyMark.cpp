@@ -6,8 +6,8 @@
 #include <functional>
 #include <utility>
 
-#include "platform/ScopedHandles.h"
-#include "testing/system/UnixProgram.h"
+#include "automation/UnixProgram.h"
+#include "platform/system/ScopedHandles.h"
 
 namespace {
 

@@ -5,25 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 
-RegistryKeyForTest::RegistryKeyForTest(std::wstring path) : path_(std::move(path)) { Delete(); }
+#include "automation/DriverError.h"
 
-RegistryKeyForTest::~RegistryKeyForTest() { Delete(); }
+RegistryKeyForTest::RegistryKeyForTest(std::wstring path) : path_(std::move(path)) {
+  if (!Delete()) throw DriverError("cannot delete the test key left by an earlier test");
+}
+
+// A destructor cannot throw: the key left behind fails the test that made it.
+RegistryKeyForTest::~RegistryKeyForTest() {
+  if (!Delete()) ADD_FAILURE() << "cannot delete the test key";
+}
 
 void RegistryKeyForTest::SetValue(std::wstring_view name, DWORD type, const Bytes& data) {
   HKEY key = nullptr;
   if (RegCreateKeyExW(HKEY_CURRENT_USER, path_.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
                       nullptr) != ERROR_SUCCESS) {
-    ADD_FAILURE() << "cannot create the test key";
-    return;
+    throw DriverError("cannot create the test key");
   }
   const std::wstring valueName(name);
-  if (RegSetValueExW(key, valueName.c_str(), 0, type, data.data(),
-                     static_cast<DWORD>(data.size())) != ERROR_SUCCESS) {
-    ADD_FAILURE() << "cannot set a test value";
-  }
+  const LSTATUS set = RegSetValueExW(key, valueName.c_str(), 0, type, data.data(), static_cast<DWORD>(data.size()));
   RegCloseKey(key);
+  if (set != ERROR_SUCCESS) throw DriverError("cannot set a test value, error " + std::to_string(set));
 }
 
 bool RegistryKeyForTest::Exists() const {
@@ -35,9 +40,9 @@ bool RegistryKeyForTest::Exists() const {
   return true;
 }
 
-void RegistryKeyForTest::Delete() {
+bool RegistryKeyForTest::Delete() {
   SHDeleteKeyW(HKEY_CURRENT_USER, path_.c_str());  // the key and all inside it
-  if (Exists()) ADD_FAILURE() << "cannot delete the test key";
+  return !Exists();
 }
 
 Bytes TextBytes(std::wstring_view text) {

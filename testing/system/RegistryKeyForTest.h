@@ -24,7 +24,8 @@ class RegistryKeyForTest {
   bool Exists() const;
 
  private:
-  void Delete();
+  // Whether the key is gone.
+  bool Delete();
 
   std::wstring path_;
 };

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include "automation/DriverError.h"
 
 namespace {
 
@@ -25,12 +28,12 @@ TemporaryFolder::TemporaryFolder() {
     path_ = base + std::to_wstring(attempt);
     if (CreateDirectoryW(path_.c_str(), nullptr)) return;
     if (GetLastError() != ERROR_ALREADY_EXISTS) {
-      ADD_FAILURE() << "cannot create a temporary folder, error " << GetLastError();
-      return;
+      throw DriverError("cannot create a temporary folder, error " + std::to_string(GetLastError()));
     }
   }
 }
 
+// A destructor cannot throw: the folder left behind fails the test that made it.
 TemporaryFolder::~TemporaryFolder() {
   std::error_code error;
   std::filesystem::remove_all(std::filesystem::path(path_), error);
@@ -43,14 +46,14 @@ std::wstring TemporaryFolder::PathOf(std::wstring_view name) const {
 
 Bytes ReadWholeFile(const std::wstring& path) {
   std::ifstream file(std::filesystem::path(path), std::ios::binary);
-  if (!file) ADD_FAILURE() << "cannot read back a test file";
+  if (!file) throw DriverError("cannot read back a test file");
   return Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 void WriteWholeFile(const std::wstring& path, const Bytes& bytes) {
   std::ofstream file(std::filesystem::path(path), std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!file) ADD_FAILURE() << "cannot write a test file";
+  if (!file) throw DriverError("cannot write a test file");
 }
 
 Bytes PatternBytes(std::size_t count) {

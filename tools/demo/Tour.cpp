@@ -11,10 +11,10 @@
 #include <filesystem>
 #include <string>
 
-#include "testing/EditorDriver.h"
-#include "testing/ListChoice.h"
-#include "testing/Waiting.h"
-#include "testing/sample-save/SampleSave.h"
+#include "automation/EditorDriver.h"
+#include "automation/ListChoice.h"
+#include "automation/Waiting.h"
+#include "tools/sample-save/SampleSave.h"
 
 namespace {
 
@@ -39,14 +39,14 @@ void Shot(const Control& window, const char* name) {
 // the hit points below their maximum.
 constexpr int kShownCharacter = 1;
 
-void ChooseCharacter(const Editor& editor) {
+void ChooseCharacter(const EditorDriver& editor) {
   ChooseEntry(editor.Component(L"LIST"), kShownCharacter);
   const Control level = editor.Component(L"LV1");
   WaitFor("character's values", [&] { return !level.Text().empty(); });
 }
 
 void Tour(const std::wstring& editorPath, const std::filesystem::path& saveFolder) {
-  Editor editor(editorPath);
+  EditorDriver editor(editorPath);
   editor.WaitForFileDialog().ChooseFile(SampleSavePath(saveFolder).wstring());
   const Control window = editor.WaitForMainWindow();
   ChooseCharacter(editor);

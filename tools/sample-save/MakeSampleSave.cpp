@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "testing/sample-save/SampleSave.h"
+#include "tools/sample-save/SampleSave.h"
 
 namespace {
 

@@ -1,0 +1,19 @@
+#include "app/EditorProgram.h"
+
+#include <utility>
+
+#include "platform/window/ExceptionBarrier.h"
+#include "platform/window/TApplication.h"
+#include "ui/Unit1.h"
+
+int RunEditor(ChooseFile choose) {
+  try {
+    TApplication application;
+    application.CreateForm(Form1, std::move(choose));
+    application.Run();
+  } catch (...) {
+    ShowCurrentException();
+    return 1;
+  }
+  return 0;
+}

@@ -1,8 +1,0 @@
-#include "platform/Exceptions.h"
-
-#include <utility>
-
-#include "platform/WideText.h"
-
-Exception::Exception(std::wstring message)
-    : message_(std::move(message)), utf8Message_(ToUtf8(message_)) {}
