@@ -160,6 +160,8 @@ class Unit1FormTest : public testing::Test {
     delete form_;
     form_ = nullptr;
   }
+  // A suite whose form was not read fails each test instead of crashing it.
+  void SetUp() override { ASSERT_NE(form_, nullptr) << "the form description was not read"; }
 
   static std::map<std::wstring, Component> Components() {
     std::map<std::wstring, Component> components;
