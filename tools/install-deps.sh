@@ -4,7 +4,7 @@
 # The editor is a 32-bit program: Wine runs it with its 32-bit part
 # (wine32 from Debian's i386 architecture) beside the 64-bit one.
 set -euo pipefail
-packages=(g++ clang libclang-rt-14-dev cmake ninja-build libgtest-dev python3 fuse3 libfuse3-dev pkg-config
+packages=(g++ clang libclang-rt-dev cmake ninja-build libgtest-dev python3 fuse3 libfuse3-dev pkg-config
           g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 mingw-w64-tools
           wine wine64 wine32:i386 xvfb fonts-noto-cjk fonts-ipafont-gothic xdotool imagemagick x11-apps openbox
           e2fsprogs util-linux procps)
