@@ -2,14 +2,14 @@
 // check can fail: it imports a function that XP's kernel32 lacks by ReactOS's
 // own flags, and one that ReactOS exports unflagged although Windows has it
 // only since Vista.
+// Vista's functions, so declared by Vista's headers whatever level the build
+// gives the others.
+#undef _WIN32_WINNT
+#define _WIN32_WINNT 0x0600
 #include <windows.h>
 
-// Vista's, so Windows XP's headers, which the build uses, do not declare them.
-extern "C" __declspec(dllimport) ULONGLONG WINAPI GetTickCount64();
-extern "C" __declspec(dllimport) void WINAPI InitializeConditionVariable(void* condition);
-
 int wmain() {
-  void* condition = nullptr;
+  CONDITION_VARIABLE condition;
   InitializeConditionVariable(&condition);
   return static_cast<int>(GetTickCount64() % 2);
 }

@@ -12,11 +12,13 @@ fail() {
   status=1
 }
 
-# objdump prints each imported DLL's name, then its imports as
-# "address hint name" lines, an empty line after the last.
+# objdump prints each imported DLL's name, then its imports as "address hint
+# name" lines (newer binutils, as Debian 13's: "address ordinal hint name"),
+# an empty line after the last. An import by ordinal has the name "<none>",
+# which no list holds.
 imports=$("$objdump" -p "$program" | awk '
   /^\tDLL Name: / { dll = $3; next }
-  dll != "" && NF == 3 && $1 ~ /^[0-9a-f]+$/ { print dll, $3; next }
+  dll != "" && (NF == 3 || NF == 4) && $1 ~ /^[0-9a-f]+$/ { print dll, $NF; next }
   dll != "" && NF == 0 { dll = "" }')
 [ -n "$imports" ] || fail "no imports found in $program"
 
