@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# PackageTest.sh CPACK BUILD_DIR PACKAGE_NAME: the package step of the build
-# gives PACKAGE_NAME.zip holding, in one folder of that name, the program of
-# the build byte for byte, both guides and their pictures, prints the
-# program's SHA-256 and writes SHA256SUMS, the sums of the program and the zip.
+# PackageTest.sh SOURCE_DIR BUILD_DIR KIND: the package step of the build
+# gives TorugaEdit-<version>-KIND.zip, named by the version the program
+# carries in its VERSIONINFO, holding in one folder of that name the program
+# of the build byte for byte, both guides and their pictures, in the order of
+# their names, each with the package's time and a plain file's attributes and
+# nothing of the builder (no owner, no other times); it prints the program's
+# SHA-256 and writes SHA256SUMS, the sums of the program and the zip.
 set -euo pipefail
-cpack=$1
+source=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
-name=$3
+name=TorugaEdit-$(python3 "$source/tools/release/program_version.py" "$build/app/TorugaEdit.exe")-$3
 work=$build/app/package-test
 rm -rf "$work"
 mkdir -p "$work"
@@ -16,10 +19,10 @@ fail() {
   status=1
 }
 
-(cd "$build" && "$cpack" --config CPackConfig.cmake -B "$work") >"$work/output" 2>&1 ||
+cmake -DOUTPUT_DIR="$work" -P "$build/package.cmake" >"$work/output" 2>&1 ||
   { cat "$work/output" >&2; echo "FAIL: the package step failed" >&2; exit 1; }
 zip=$work/$name.zip
-[ -f "$zip" ] || { cat "$work/output" >&2; echo "FAIL: no $name.zip" >&2; exit 1; }
+[ -f "$zip" ] || { cat "$work/output" >&2; ls "$work" >&2; echo "FAIL: no $name.zip" >&2; exit 1; }
 
 expected="$name/README.ja.md
 $name/README.md
@@ -27,11 +30,34 @@ $name/TorugaEdit.exe
 $name/docs/1-character.png
 $name/docs/2-all-characters.png
 $name/docs/3-other.png"
-listed=$(python3 -c 'import sys, zipfile; print("\n".join(sorted(i.filename for i in zipfile.ZipFile(sys.argv[1]).infolist() if not i.is_dir())))' "$zip")
-[ "$listed" = "$expected" ] || fail "the package holds:
+listed=$(python3 -c 'import sys, zipfile; print("\n".join(i.filename for i in zipfile.ZipFile(sys.argv[1]).infolist()))' "$zip")
+[ "$listed" = "$expected" ] || fail "the package holds, in this order:
 $listed
 instead of:
 $expected"
+
+# The package's time: SOURCE_DATE_EPOCH's, else the commit's, else 1980's.
+if [ -n "${SOURCE_DATE_EPOCH+set}" ]; then
+  epoch=$SOURCE_DATE_EPOCH
+elif [ -e "$source/.git" ]; then
+  epoch=$(git -C "$source" log -1 --format=%ct)
+else
+  epoch=315532800
+fi
+entries=$(python3 - "$zip" "$epoch" <<'PY'
+import sys, time, zipfile
+year, month, day, hour, minute, second = time.gmtime(int(sys.argv[2]))[:6]
+expected_time = (year, month, day, hour, minute, second - second % 2)
+for info in zipfile.ZipFile(sys.argv[1]).infolist():
+    mode = 0o100755 if info.filename.endswith(".exe") else 0o100644
+    found = (info.date_time, info.create_system, oct(info.external_attr >> 16), info.extra, info.compress_type)
+    wanted = (expected_time, 3, oct(mode), b"", zipfile.ZIP_DEFLATED)
+    if found != wanted:
+        print(f"{info.filename}: (time, system, mode, extra fields, method) {found}, not {wanted}")
+PY
+)
+[ -z "$entries" ] || fail "the package's entries carry other times or attributes:
+$entries"
 
 python3 -c 'import sys, zipfile; sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2]))' \
   "$zip" "$name/TorugaEdit.exe" >"$work/TorugaEdit.exe" 2>/dev/null || true
@@ -51,6 +77,9 @@ $(cat "$sums")"
 elif ! (cd "$work" && sha256sum --strict --quiet -c SHA256SUMS) >&2; then
   fail "SHA256SUMS does not match the program and the zip"
 fi
+# Beside the zip only what a release publishes.
+[ "$(ls "$work" | grep -vx -e output -e TorugaEdit.exe)" = "SHA256SUMS
+$name.zip" ] || fail "the package folder holds more than the zip and SHA256SUMS: $(ls "$work")"
 
 [ $status -ne 0 ] || echo "$name.zip holds the program and both guides; TorugaEdit.exe SHA-256 $sum"
 exit $status

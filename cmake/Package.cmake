@@ -1,8 +1,7 @@
 # The release package a maintainer uploads and a player downloads:
 # TorugaEdit-<release>-win32.zip with the program, both guides and their
-# pictures (cmake --build build --target package). The package step prints
-# the SHA-256 of the program and of the zip and writes them into SHA256SUMS
-# beside the zip; anyone can compare them with a build of their own.
+# pictures, and SHA256SUMS beside it (cmake --build build --target package,
+# into build/package). The same sources give the same zip, byte for byte.
 install(TARGETS TorugaEdit RUNTIME DESTINATION .)
 install(FILES README.md README.ja.md DESTINATION .)
 install(DIRECTORY docs DESTINATION . FILES_MATCHING PATTERN "*.png")
@@ -12,15 +11,28 @@ if(TORUGA_WINDOWS_ARCH STREQUAL i686)
 else()
   set(windows_kind win64)
 endif()
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME TorugaEdit)
-set(CPACK_PACKAGE_VERSION ${TORUGA_RELEASE})
 set(package_name TorugaEdit-${TORUGA_RELEASE}-${windows_kind})
-set(CPACK_PACKAGE_FILE_NAME ${package_name})
-set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
-set(CPACK_TORUGA_PROGRAM ${CMAKE_BINARY_DIR}/app/TorugaEdit.exe)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageChecksums.cmake)
-include(CPack)
+# The package step with this build's settings, for the target below and for
+# the tests, each of which names its own folder: cmake -DOUTPUT_DIR=... -P
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/package.cmake @ONLY CONTENT [[
+set(BUILD_DIR "@CMAKE_BINARY_DIR@")
+set(SOURCE_DIR "@PROJECT_SOURCE_DIR@")
+set(PACKAGE_NAME "@package_name@")
+include("@CMAKE_CURRENT_LIST_DIR@/MakePackage.cmake")
+]])
+# CMake keeps the name package for CPack while a build folder holds CPack's
+# settings, which builds that packaged with CPack left behind.
+file(REMOVE ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${CMAKE_BINARY_DIR}/CPackSourceConfig.cmake)
+add_custom_target(package
+  COMMAND ${CMAKE_COMMAND} -DOUTPUT_DIR=${CMAKE_BINARY_DIR}/package -P ${CMAKE_BINARY_DIR}/package.cmake
+  COMMENT "Packaging ${package_name}.zip"
+  VERBATIM)
+add_dependencies(package TorugaEdit)
 
 add_test(NAME PackageHoldsTheProgramAndBothGuides
-  COMMAND bash ${PROJECT_SOURCE_DIR}/app/PackageTest.sh ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR} ${package_name})
+  COMMAND bash ${PROJECT_SOURCE_DIR}/app/PackageTest.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${windows_kind})
+# The same program and the same zip from a second build of the same sources
+# in other folders.
+add_test(NAME ReleaseIsReproducedByAnotherBuild
+  COMMAND bash ${PROJECT_SOURCE_DIR}/app/ReproducibleBuildTest.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(ReleaseIsReproducedByAnotherBuild PROPERTIES TIMEOUT 600)
