@@ -5,29 +5,31 @@
 // write, an error box and every page, none of them may run inside the editor.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/core/WideText.h"
-#include "testing/FileChecks.h"
 #include "testing/PageTestFixture.h"
 #include "testing/system/CurrentFolder.h"
+#include "testing/system/TemporaryFolder.h"
 
 namespace {
 
 // Where each name comes from, a group each.
 const wchar_t* const kPlantedNames[] = {
-    // Every DLL that Wine's +loaddll channel shows loaded in the editor's run
-    // through the dialog, a write, an error box and every page (Wine 8 and
-    // 10): the program's own imports and what they bring, loaded before it
-    // starts, which Windows takes from its known DLLs (comctl32 from WinSxS
-    // by the manifest) and Wine from its own; and the dialog's.
+    // Every DLL that Wine's +loaddll channel shows the editor load in its run
+    // through the dialog, a write, an error box and every page (Wine 8; Wine
+    // 10 adds coml2.dll and leaves out version.dll): first the program's own
+    // imports and what Wine loads with them before the program starts, which
+    // Windows takes from its known DLLs (comctl32 from WinSxS, by the
+    // manifest); then those of the dialog and the window.
     L"kernelbase.dll", L"kernel32.dll", L"msvcrt.dll", L"ucrtbase.dll", L"sechost.dll", L"advapi32.dll",
     L"zlib1.dll", L"version.dll", L"win32u.dll", L"user32.dll", L"gdi32.dll", L"imm32.dll",
     L"comctl32.dll", L"shcore.dll", L"shlwapi.dll", L"shell32.dll", L"compstui.dll", L"winspool.drv",
-    L"comdlg32.dll", L"winex11.drv", L"uxtheme.dll", L"rpcrt4.dll", L"combase.dll", L"ole32.dll",
-    L"msimg32.dll",
+    L"comdlg32.dll", L"winex11.drv", L"uxtheme.dll", L"rpcrt4.dll", L"combase.dll", L"coml2.dll",
+    L"ole32.dll", L"msimg32.dll",
     // Windows' DLLs that its file dialog, its shell and its window themes load
     // by name and that are not among its known DLLs.
     L"dwmapi.dll", L"propsys.dll", L"cryptbase.dll", L"profapi.dll", L"wtsapi32.dll", L"sspicli.dll",
