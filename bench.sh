@@ -10,10 +10,11 @@ tools/install-deps.sh
 cmake --preset windows >/dev/null
 cmake --build --preset bench
 
-# The shipped program runs the system's file dialog and never reads its
-# command line; only the benchmark's copy of it does.
+# The shipped program runs the system's file dialog, whose function it looks
+# up by name in comdlg32.dll, and never reads its command line; only the
+# benchmark's copy of it does.
 imports=$(i686-w64-mingw32-objdump -p build/app/TorugaEdit.exe)
-if ! grep -qw GetOpenFileNameW <<<"$imports" || grep -qw __wargv <<<"$imports"; then
+if ! grep -qaw GetOpenFileNameW build/app/TorugaEdit.exe || grep -qw __wargv <<<"$imports"; then
   echo "bench: build/app/TorugaEdit.exe is not the shipped program" >&2
   exit 1
 fi

@@ -91,6 +91,9 @@ class PageTest : public testing::Test {
   GameInstallation game_;
   // The save as the editor finds it; a test may change it before SetUp.
   Bytes save_;
+  // The program started: the build's editor, or a copy of it that a test puts
+  // elsewhere before SetUp.
+  std::wstring executable_ = BuiltEditorPath();
   bool tickReadOnly_ = false;
 
  private:

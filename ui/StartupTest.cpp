@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "automation/ClickInProgress.h"
@@ -18,6 +19,7 @@
 #include "testing/FileChecks.h"
 #include "testing/GameInstallation.h"
 #include "testing/system/ReadOnlyMark.h"
+#include "testing/system/RegistryKeyForTest.h"
 
 namespace {
 
@@ -44,6 +46,26 @@ TEST_F(Startup, CancellingTheDialogEndsTheProgramQuietly) {
   EXPECT_EQ(editor.WaitForExit(), 0u);
   EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
   EXPECT_EQ(game_.FileNames(), std::vector<std::wstring>{std::wstring(GameInstallation::kSaveName)});
+}
+
+// The dialog's DLL is loaded from the system folder when the dialog is to
+// come up; when it does not load, the choice fails and the program ends as
+// on a cancel, not with a fault. Wine keeps a DLL from the programs of one
+// file name by their key under AppDefaults.
+TEST_F(Startup, WhenTheDialogsDllDoesNotLoadTheProgramEndsQuietly) {
+  constexpr wchar_t kProgramName[] = L"TorugaEditWithoutDialogDll.exe";
+  const std::wstring programKeyPath = std::wstring(L"Software\\Wine\\AppDefaults\\") + kProgramName;
+  const RegistryKeyForTest programKey(programKeyPath);
+  RegistryKeyForTest overrides(programKeyPath + L"\\DllOverrides");
+  // Empty: neither Wine's DLL nor another.
+  overrides.SetValue(L"comdlg32", REG_SZ, TextBytes(std::wstring_view(L"", 1)));
+  const std::wstring program = game_.Folder().PathOf(kProgramName);
+  ASSERT_TRUE(CopyFileW(BuiltEditorPath().c_str(), program.c_str(), TRUE)) << "error " << GetLastError();
+  game_.RegisterFolder();
+
+  EditorDriver editor(program);
+  EXPECT_EQ(editor.WaitForExit(), 0u);
+  EXPECT_TRUE(FileHolds(game_.SavePath(), game_.SaveBytes()));
 }
 
 TEST_F(Startup, TheDialogOpensInTheRegisteredFolderAndListsItsSaves) {

@@ -6,7 +6,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/SystemDlls.h"
+
 namespace {
+
+using GetOpenFileNameFunction = decltype(&GetOpenFileNameW);
+
+// Loaded from the system folder, not imported: an import would be loaded
+// before the program starts, and with it the DLLs it imports in turn, by the
+// search that looks beside the program first.
+GetOpenFileNameFunction GetOpenFileNameOfTheSystem() {
+  const HMODULE comdlg32 = LoadSystemDll(L"comdlg32.dll");
+  const FARPROC found = comdlg32 != nullptr ? GetProcAddress(comdlg32, "GetOpenFileNameW") : nullptr;
+  return reinterpret_cast<GetOpenFileNameFunction>(reinterpret_cast<void (*)()>(found));
+}
 
 constexpr std::size_t kFileNameCharacters = 32768;
 
@@ -80,7 +93,9 @@ std::optional<ChosenFile> ChooseInSystemDialog(const OpenFileRequest& request) {
   dialog.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
   dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
   dialog.Flags = OFN_EXPLORER;
+  const GetOpenFileNameFunction getOpenFileName = GetOpenFileNameOfTheSystem();
+  if (getOpenFileName == nullptr) return std::nullopt;
   const DialogCentring centring;
-  if (!GetOpenFileNameW(&dialog)) return std::nullopt;
+  if (!getOpenFileName(&dialog)) return std::nullopt;
   return ChosenFile{std::wstring(file.data()), (dialog.Flags & OFN_READONLY) != 0};
 }
