@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <string_view>
 #include <utility>
 
 #include "save/GameFolder.h"
@@ -15,9 +16,13 @@ TForm1::TForm1(FormOwner owner, ChooseFile choose) : TForm(L"TForm1", owner) {
   for (std::wstring_view name : Roster()) LIST->AddItem(name);
 }
 
+// Each name as a string_view literal, whose length the compiler counts: made
+// from a bare literal, a string_view counts it when the program runs, a call
+// for each of the many bindings.
 FormBindings TForm1::Bindings() {
-#define TORUGA_FIELD(Class, name) FieldOf(L## #name, name),
-#define TORUGA_HANDLER(name) HandlerOf(L## #name, *this, &TForm1::name),
+  using namespace std::string_view_literals;
+#define TORUGA_FIELD(Class, name) FieldOf(L## #name ## sv, name),
+#define TORUGA_HANDLER(name) HandlerOf(L## #name ## sv, *this, &TForm1::name),
   return {{TORUGA_FORM1_COMPONENTS(TORUGA_FIELD)}, {TORUGA_FORM1_HANDLERS(TORUGA_HANDLER)}};
 #undef TORUGA_FIELD
 #undef TORUGA_HANDLER
