@@ -58,9 +58,10 @@ quiet wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f || true
 quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'VL PGothic' /f
 quiet wine reg delete 'HKCU\Software\Wine\X11 Driver' /f || true
 
-# A key as Wine's own registry editor exports it, or a line saying it is absent.
+# A key as Wine's reg command exports it, or a line saying it is absent. Not
+# regedit: Wine 10's reports an absent key in a message box that waits for a click.
 export_key() {
-  quiet wine regedit /E "$1" "$2" || true
+  quiet wine reg export "$2" "$1" /y || true
   [ -f "$1" ] || echo "no key $2" >"$1"
 }
 
