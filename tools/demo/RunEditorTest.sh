@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
-# RunEditorTest.sh BUILD_DIR ARCH: the run command's start part, with
-# WINEPREFIX naming a player's prefix of that kind (win64 or win32), starts the
-# editor in that prefix, prints nothing but its own line (none of Wine's
-# start-up notes), and leaves the prefix as it was: the game's registry key,
-# the font and window settings, every file outside Wine's own records, and the
-# game's files. The test cancels the editor's dialog, which ends the editor.
+# RunEditorTest.sh BUILD_DIR ARCH [older-wine]: the run command's start part,
+# with WINEPREFIX naming a player's prefix of that kind (win64 or win32),
+# starts the editor in that prefix, prints nothing but its own line (none of
+# Wine's start-up notes), and leaves the prefix as it was: the game's registry
+# key, the font and window settings, every file outside Wine's own records,
+# and the game's files. The test cancels the editor's dialog, which ends the
+# editor. With older-wine the prefix was set up by an older Wine, as a
+# player's is on the first start after an upgrade of Wine (Debian 12's Wine 8
+# to Debian 13's Wine 10): Wine brings it up to date as the editor starts.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 arch=$2
-work=$build/tools/demo/players-prefix-test-$arch
+setup=${3:-}
+work=$build/tools/demo/players-prefix-test-$arch${setup:+-$setup}
 prefix=$work/wineprefix
 export WINEPREFIX=$prefix WINEARCH=$arch WINEDEBUG=-all
 source "$here/../wine/env.sh"
+echo "under $(wine --version)"
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+case $setup in
+  '' | older-wine) ;;
+  *) fail "no prefix set up by $setup" ;;
+esac
 
 # A display of the test's own: the key press below reaches no other test's window.
 source "$here/../virtual-display.sh"
@@ -58,9 +67,10 @@ quiet wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f || true
 quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'VL PGothic' /f
 quiet wine reg delete 'HKCU\Software\Wine\X11 Driver' /f || true
 
-# A key as Wine's own registry editor exports it, or a line saying it is absent.
+# A key as Wine's reg command exports it, or a line saying it is absent. Not
+# regedit: Wine 10's reports an absent key in a message box that waits for a click.
 export_key() {
-  quiet wine regedit /E "$1" "$2" || true
+  quiet wine reg export "$2" "$1" /y || true
   [ -f "$1" ] || echo "no key $2" >"$1"
 }
 
@@ -88,6 +98,11 @@ log=$work/run-editor.log
 # locale from LANG alone.
 stop_wine_server "$prefix"
 wineserver -w
+# Wine records in the prefix the date of the set-up files it set the prefix
+# up with, and brings the prefix up to date on a start with other ones.
+wine_setup_record=$prefix/.update-timestamp
+wine_setup_time=$(cat "$wine_setup_record")
+if [ "$setup" = older-wine ]; then echo $((wine_setup_time - 1)) >"$wine_setup_record"; fi
 env -u WINEDEBUG -u LC_ALL LANG=C.UTF-8 "$here/run-editor.sh" "$build" >"$log" 2>&1 &
 runner=$!
 dialog=$(timeout 120 xdotool search --sync --onlyvisible --name '^セーブデータ選択$' | head -n 1) ||
@@ -108,6 +123,7 @@ wait "$runner" || fail "the run command failed: $(cat "$log")"
 # Wine's start-up notes would read as faults to a player.
 expected_output="run: using your Wine prefix $prefix; nothing is written into it but what you save"
 [ "$(cat "$log")" = "$expected_output" ] || fail "the run command printed more than its own line: $(cat "$log")"
+[ "$(cat "$wine_setup_record")" = "$wine_setup_time" ] || fail "Wine did not bring the prefix up to date"
 snapshot after
 
 # Registry exports are UTF-16; the rest is text already.
