@@ -14,6 +14,6 @@ echo "== portable tests (native, sanitizers)"
 cmake --workflow --preset native || status=1
 fuzz_log=build/native/fuzz/StrToIntFuzzer.Bounded/fuzzer.log
 echo "StrToInt against its model: $(grep -h '^Done' "$fuzz_log" 2>/dev/null || echo 'no run count')"
-echo "== Windows tests (Wine)"
+echo "== Windows tests (Wine: $(wine --version 2>/dev/null || echo none found))"
 cmake --workflow --preset windows || status=1
 exit $status
