@@ -15,6 +15,33 @@ DWORD RunSaveChanger(const std::wstring& arguments) {
   return ExitCodeOfRun(Quoted(BuiltProgramPath(L"testing\\SaveChanger.exe")) + L" " + arguments);
 }
 
+// Starts the program with its input and output on pipes whose other ends
+// come back as commands and answers. Its own ends are closed here once it has
+// them, so that answers ends when the program does.
+void StartWithPipes(const std::wstring& program, std::wstring commandLine, PROCESS_INFORMATION& process,
+                    std::optional<ScopedHandle>& commands, std::optional<ScopedHandle>& answers) {
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  HANDLE input[2]{}, output[2]{};
+  if (!CreatePipe(&input[0], &input[1], &inherited, 0)) throw DriverError("cannot make a pipe");
+  const ScopedHandle programInput(input[0]);
+  commands.emplace(input[1]);
+  if (!CreatePipe(&output[0], &output[1], &inherited, 0)) throw DriverError("cannot make a pipe");
+  answers.emplace(output[0]);
+  const ScopedHandle programOutput(output[1]);
+  SetHandleInformation(*commands, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(*answers, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = programInput;
+  startup.hStdOutput = programOutput;
+  startup.hStdError = programOutput;
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                      nullptr, &startup, &process)) {
+    throw DriverError("cannot start " + ToUtf8(program) + ", error " + std::to_string(GetLastError()));
+  }
+}
+
 }  // namespace
 
 testing::AssertionResult FileHolds(const std::wstring& path, const Bytes& expected) {
@@ -54,27 +81,8 @@ FileHeldByAnotherProcess::FileHeldByAnotherProcess(const std::wstring& path, Hol
     : job_(JobThatEndsWithTheTest()) {
   const bool shared = sharing == HolderSharing::ReadAndWrite;
   const std::wstring holder = BuiltProgramPath(L"testing\\FileHolder.exe");
-  std::wstring commandLine = Quoted(holder) + (shared ? L" --share-read-write " : L" ") + Quoted(path);
-  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-  HANDLE input[2]{}, output[2]{};
-  if (!CreatePipe(&input[0], &input[1], &inherited, 0)) throw DriverError("cannot make the holder's input");
-  const ScopedHandle holderInput(input[0]);
-  commands_.emplace(input[1]);
-  if (!CreatePipe(&output[0], &output[1], &inherited, 0)) throw DriverError("cannot make the holder's output");
-  answers_.emplace(output[0]);
-  const ScopedHandle holderOutput(output[1]);
-  SetHandleInformation(*commands_, HANDLE_FLAG_INHERIT, 0);
-  SetHandleInformation(*answers_, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = holderInput;
-  startup.hStdOutput = holderOutput;
-  startup.hStdError = holderOutput;
-  if (!CreateProcessW(holder.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                      nullptr, &startup, &holder_)) {
-    throw DriverError("cannot start " + ToUtf8(holder) + ", error " + std::to_string(GetLastError()));
-  }
+  const std::wstring commandLine = Quoted(holder) + (shared ? L" --share-read-write " : L" ") + Quoted(path);
+  StartWithPipes(holder, commandLine, holder_, commands_, answers_);
   AssignProcessToJobObject(job_, holder_.hProcess);
   const DWORD opened = Answer();
   // Held, the file is refused to every reader while the holder shares it
