@@ -66,6 +66,7 @@ PageTest::PageTest() : save_(FixtureSave(game_.SaveBytes())) {}
 void PageTest::SetUp() {
   WriteWholeFile(game_.SavePath(), save_);
   game_.RegisterFolder();
+  BeforeTheEditorStarts();
   editor_.emplace(executable_);
   const FileDialog dialog = editor_->WaitForFileDialog();
   if (tickReadOnly_) dialog.TickReadOnly();

@@ -54,6 +54,8 @@ class PageTest : public testing::Test {
   // its read-only box first when tickReadOnly_ is set) and waits for its
   // window.
   void SetUp() override;
+  // Called by SetUp once the save is written, before the editor starts.
+  virtual void BeforeTheEditorStarts() {}
 
   Control Component(std::wstring_view name) const { return editor_->Component(name); }
   std::wstring TextOf(std::wstring_view name) const { return Component(name).Text(); }

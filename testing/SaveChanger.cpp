@@ -13,23 +13,16 @@
 #include <cwchar>
 #include <string_view>
 
+#include "WordWrite.h"
+
 namespace {
 
 DWORD WriteWord(const wchar_t* path, const wchar_t* offsetText, const wchar_t* wordText) {
   const HANDLE file =
       CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError();
-  const auto offset = static_cast<LONG>(std::wcstol(offsetText, nullptr, 10));
-  const auto word = static_cast<unsigned>(std::wcstoul(wordText, nullptr, 10));
-  const BYTE bytes[2] = {static_cast<BYTE>(word & 0xFF), static_cast<BYTE>(word >> 8)};
-  DWORD written = 0;
-  DWORD error = ERROR_SUCCESS;
-  if (SetFilePointer(file, offset, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
-      !WriteFile(file, bytes, 2, &written, nullptr)) {
-    error = GetLastError();
-  } else if (written != 2) {
-    error = ERROR_WRITE_FAULT;
-  }
+  const DWORD error = WriteWordAt(file, static_cast<LONG>(std::wcstol(offsetText, nullptr, 10)),
+                                  static_cast<unsigned>(std::wcstoul(wordText, nullptr, 10)));
   CloseHandle(file);
   return error;
 }

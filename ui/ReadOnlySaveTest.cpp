@@ -1,7 +1,8 @@
 // A save opened with the dialog's read-only box ticked: every value shows,
 // every write is refused with its own box and the file stays as it was;
 // the editor holds the save only while it reads, so another program may
-// take, write, replace or delete it meanwhile.
+// take, write, replace or delete it meanwhile, or keep it open for writing
+// throughout.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -75,6 +76,35 @@ TEST_F(ReadOnlySave, AnotherProgramMayTakeWriteAndReplaceTheSaveMeanwhile) {
   const std::wstring replacement = game_.Folder().PathOf(L"雷鳴城S9.QRM");
   WriteWholeFile(replacement, expected);
   ASSERT_EQ(ReplaceFromAnotherProcess(path, replacement), static_cast<DWORD>(ERROR_SUCCESS));
+  PressKeyInField(list, VK_DOWN);
+  PressKeyInField(list, VK_UP);
+  EXPECT_EQ(CharacterEditTexts(), ShownTexts(expected, kCharacter));
+  SwitchTo(Page::Other);
+  EXPECT_EQ(TextOf(L"Edit3"), L"4321");
+  ExpectSaveAfterClosing(expected);
+}
+
+// The game keeps the save open for reading and writing, letting others read
+// and write it, from before the editor opens it: the opening and every later
+// read share writing with it, and each load shows what it wrote last.
+class ReadOnlySaveKeptOpenByTheGame : public ReadOnlySave {
+ protected:
+  void BeforeTheEditorStarts() override { runningGame_.emplace(game_.SavePath(), HolderSharing::ReadAndWrite); }
+
+  std::optional<FileHeldByAnotherProcess> runningGame_;
+};
+
+TEST_F(ReadOnlySaveKeptOpenByTheGame, ShowsWhatTheGameWritesWhileItHoldsTheSave) {
+  ChooseCharacter(kCharacter);
+  EXPECT_EQ(CharacterEditTexts(), FixtureTexts(kCharacter));
+
+  const std::int32_t offset = StatPosition(StatKey::HP, kCharacter);
+  ASSERT_EQ(runningGame_->WriteWord(offset, 4660), static_cast<DWORD>(ERROR_SUCCESS));
+  ASSERT_EQ(runningGame_->WriteWord(kBudgetOffset, 4321), static_cast<DWORD>(ERROR_SUCCESS));
+  Bytes expected = save_;
+  PutWord(expected, offset, 4660);
+  PutWord(expected, kBudgetOffset, 4321);
+  const Control list = Component(L"LIST");
   PressKeyInField(list, VK_DOWN);
   PressKeyInField(list, VK_UP);
   EXPECT_EQ(CharacterEditTexts(), ShownTexts(expected, kCharacter));
