@@ -1,6 +1,6 @@
 # toruga_add_test(NAME SOURCES... [LIBS libs...] [LABELS labels...]
-#                 [LOCKS resources...] [FIXTURE fixture] [SERIAL]
-#                 [IN_32_BIT_PREFIX])
+#                 [LOCKS resources...] [FIXTURE fixture] [TIMEOUT seconds]
+#                 [SERIAL] [IN_32_BIT_PREFIX])
 # One GoogleTest executable; each test case becomes a CTest test. Under the
 # Windows toolchain the tests run through the Wine wrapper (the emulator),
 # on the display and in the prefix of the Wine session's fixtures; their
@@ -10,9 +10,10 @@
 # FIXTURE names a CTest fixture whose setup must run before every test; under
 # Wine its setup and cleanup require the Wine session's fixture in the
 # tests' place, which so comes up before them and goes after them.
+# TIMEOUT gives each test that many seconds instead of 120.
 # IN_32_BIT_PREFIX runs the tests in the build's 32-bit Wine prefix.
 function(toruga_add_test name)
-  cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "FIXTURE" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "FIXTURE;TIMEOUT" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   set(fixture ${T_FIXTURE})
@@ -26,6 +27,10 @@ function(toruga_add_test name)
     if(NOT fixture)
       set(fixture ${wine_fixture})
     endif()
+  endif()
+  set(timeout 120)
+  if(T_TIMEOUT)
+    set(timeout ${T_TIMEOUT})
   endif()
   set(props "")
   if(T_SERIAL)
@@ -43,7 +48,7 @@ function(toruga_add_test name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE POST_BUILD
     DISCOVERY_TIMEOUT 300
-    PROPERTIES TIMEOUT 120 ${props})
+    PROPERTIES TIMEOUT ${timeout} ${props})
 endfunction()
 
 # toruga_add_program(NAME SOURCES... [WIN32] [SHIPPED] [LIBS libs...])

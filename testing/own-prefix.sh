@@ -28,17 +28,14 @@ cleanup() {
   stop_wine_server "$prefix"
   [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
   [ -z "${VIRTUAL_DISPLAY_PID:-}" ] || stop_virtual_display
-  rm -rf "$prefix" "$prefix.lock"
+  rm -rf "$prefix" "$(wine_prefix_lock "$prefix")"
 }
 trap cleanup EXIT
 
 # The build's prefix, up in the Wine session's fixture, is the model.
 mkdir -p "$build/prefixes"
 rm -rf "$prefix"
-(
-  flock 9
-  copy_wine_prefix "$build/wineprefix" "$prefix"
-) 9>"$build/wineprefix.lock"
+copy_wine_prefix "$build" "$build/wineprefix" "$prefix"
 # The copy's keeper is still the model's.
 rm -f "$prefix/keeper.pid"
 

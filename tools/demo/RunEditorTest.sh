@@ -74,6 +74,12 @@ export_key() {
   [ -f "$1" ] || echo "no key $2" >"$1"
 }
 
+# A checksum of every file of the prefix outside Wine's own records: the
+# registry's files, and the one its server may be writing under a name of its own.
+file_checksums() {
+  (cd "$prefix" && find . -type f ! -name '*.reg' ! -name 'reg*.tmp' -print0 | sort -z | xargs -0 sha256sum)
+}
+
 # The registry keys that the run command would write into, and a checksum of
 # every file outside Wine's own records and of the game's files.
 snapshot() {
@@ -86,7 +92,7 @@ snapshot() {
     export_key fonts.reg 'HKEY_CURRENT_USER\Software\Wine\Fonts'
     export_key x11.reg 'HKEY_CURRENT_USER\Software\Wine\X11 Driver'
   )
-  (cd "$prefix" && find . -type f ! -name '*.reg' -print0 | sort -z | xargs -0 sha256sum) >"$out/files"
+  reading_wine_prefixes "$build" file_checksums >"$out/files"
   (cd "$game" && sha256sum -- *) >"$out/game-files"
 }
 

@@ -50,21 +50,68 @@ remove_prefix_without_32_bit_part() {
 # same in every prefix of one Wine, and never written afterwards.
 wine_program_files='\.(dll|exe|drv|sys|acm|cpl|ocx|vxd|tlb|nls|ds|msstyles)$'
 
+# The lock of a prefix, held while wine-run.sh sets it up and while it is copied.
+wine_prefix_lock() {
+  echo "$1.lock"
+}
+
+# The lock of all the prefixes in the build folder $1: held alone while
+# share_wine_program_files makes their files links, shared by what reads them.
+# Each file made a link is put back under its name by way of a temporary one,
+# which a reader would find gone.
+wine_prefixes_lock() {
+  echo "$1/wineprefixes.lock"
+}
+
 # Stores each of Wine's program files once in all the prefixes of a build
 # folder (a prefix takes 0.6 to 1.3 GB, almost all of it these files). The
 # tests' copies in prefixes/ hold links already, and go when their test ends.
-share_wine_program_files() {
+share_wine_program_files() (
+  exec 8>"$(wine_prefixes_lock "$1")"
+  flock 8
   find "$1" -maxdepth 5 -path "$1/prefixes" -prune -o -name drive_c -prune -printf '%h\0' |
     xargs -0 -r hardlink -c -q -i "$wine_program_files" --
+)
+
+# Runs a command that reads prefixes of the build folder $1 while none of
+# their files is made a link. The command starts no program that outlasts
+# it, which would hold the lock.
+reading_wine_prefixes() (
+  exec 8>"$(wine_prefixes_lock "$1")"
+  flock -s 8
+  shift
+  "$@"
+)
+
+# Lists the entries of the prefix in the current folder, NUL-terminated, that
+# match find's tests "$@" (regular expressions: extended), but for those that
+# come and go while programs run in it: the files in its temporary folders
+# (the tests'), and a registry file that its server is writing under a name
+# of its own.
+lasting_prefix_entries() {
+  find . -mindepth 1 -regextype posix-extended ! -regex '\./reg[0-9a-f]+\.tmp' \
+    \( -regex '\./drive_c/users/[^/]+/Temp' -prune -o -true \) "$@" -print0
 }
 
-# Copies the prefix $1 as $2: Wine's program files as links to the model's,
-# every other file, which Wine may rewrite in place, as a copy of its own.
-copy_wine_prefix() {
-  cp -al "$1" "$2"
-  find "$2" -type f -regextype posix-extended ! -regex ".*$wine_program_files" \
-    -exec sh -c 'for file; do cp -p "$file" "$file.copy" && mv -f "$file.copy" "$file"; done' sh {} +
-}
+# Copies the prefix $2 of the build folder $1 as $3: Wine's program files as
+# links to the model's, every other file, which Wine may rewrite in place, as
+# a copy of its own from the start (the server writes into a registry file
+# that has a second link). A file replaced as it is copied (a registry file
+# that the server has saved under a name of its own) is copied once more.
+copy_wine_prefix() (
+  set -e
+  exec 8>"$(wine_prefixes_lock "$1")" 9>"$(wine_prefix_lock "$2")"
+  flock 9
+  flock -s 8
+  mkdir -p "$3"
+  copy=$(cd "$3" && pwd)
+  cd "$2"
+  lasting_prefix_entries -type d | (cd "$copy" && xargs -0 -r mkdir -p)
+  program_file=".*$wine_program_files"
+  lasting_prefix_entries -type f -regex "$program_file" | xargs -0 -r cp -l --parents -t "$copy"
+  lasting_prefix_entries ! -type d ! \( -type f -regex "$program_file" \) |
+    xargs -0 -r sh -c 'for entry; do cp -a --parents "$entry" "$0" 2>/dev/null || cp -a --parents "$entry" "$0"; done' "$copy"
+)
 
 # Wine's 32-bit loader, which runs 32-bit programs in every prefix.
 wine_has_32_bit_part() {
