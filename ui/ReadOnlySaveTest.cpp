@@ -34,6 +34,17 @@ std::uint16_t WordAt(const Bytes& bytes, std::int32_t offset) {
 class ReadOnlySave : public PageTest {
  protected:
   ReadOnlySave() { tickReadOnly_ = true; }
+
+  // Loads the character anew, through another and back, then enters その他:
+  // both show what the file holds now.
+  void ExpectReloadShows(const Bytes& expected) {
+    const Control list = Component(L"LIST");
+    PressKeyInField(list, VK_DOWN);
+    PressKeyInField(list, VK_UP);
+    EXPECT_EQ(CharacterEditTexts(), ShownTexts(expected, kCharacter));
+    SwitchTo(Page::Other);
+    EXPECT_EQ(TextOf(L"Edit3"), std::to_wstring(WordAt(expected, kBudgetOffset)));
+  }
 };
 
 TEST_F(ReadOnlySave, ShowsEveryValueAsAWritableSaveDoes) {
@@ -76,11 +87,7 @@ TEST_F(ReadOnlySave, AnotherProgramMayTakeWriteAndReplaceTheSaveMeanwhile) {
   const std::wstring replacement = game_.Folder().PathOf(L"雷鳴城S9.QRM");
   WriteWholeFile(replacement, expected);
   ASSERT_EQ(ReplaceFromAnotherProcess(path, replacement), static_cast<DWORD>(ERROR_SUCCESS));
-  PressKeyInField(list, VK_DOWN);
-  PressKeyInField(list, VK_UP);
-  EXPECT_EQ(CharacterEditTexts(), ShownTexts(expected, kCharacter));
-  SwitchTo(Page::Other);
-  EXPECT_EQ(TextOf(L"Edit3"), L"4321");
+  ExpectReloadShows(expected);
   ExpectSaveAfterClosing(expected);
 }
 
@@ -104,12 +111,7 @@ TEST_F(ReadOnlySaveKeptOpenByTheGame, ShowsWhatTheGameWritesWhileItHoldsTheSave)
   Bytes expected = save_;
   PutWord(expected, offset, 4660);
   PutWord(expected, kBudgetOffset, 4321);
-  const Control list = Component(L"LIST");
-  PressKeyInField(list, VK_DOWN);
-  PressKeyInField(list, VK_UP);
-  EXPECT_EQ(CharacterEditTexts(), ShownTexts(expected, kCharacter));
-  SwitchTo(Page::Other);
-  EXPECT_EQ(TextOf(L"Edit3"), L"4321");
+  ExpectReloadShows(expected);
   ExpectSaveAfterClosing(expected);
 }
 
