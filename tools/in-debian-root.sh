@@ -149,7 +149,8 @@ PATH=$PATH:/usr/sbin:/sbin
 release=${DEBIAN_RELEASE:-trixie}
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 checkout=$(cd "$(dirname "$0")/.." && pwd)
-clone=/root/TorugaEdit
+# Where the clone lies in the root.
+clone=/srv/TorugaEdit
 
 sources=$(root_sources)
 mirror=$(awk -v r="$release" '$3 == r { print $2; exit }' <<<"$sources")
