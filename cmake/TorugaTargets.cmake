@@ -15,7 +15,13 @@
 function(toruga_add_test name)
   cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "FIXTURE;TIMEOUT" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  # Under Windows our own entry, which waits for the program's threads to
+  # start before it ends (testing/TestMain.cpp).
+  if(WIN32)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} test_main)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  endif()
   set(fixture ${T_FIXTURE})
   if(CMAKE_CROSSCOMPILING)
     if(T_IN_32_BIT_PREFIX)
