@@ -189,13 +189,21 @@ void EditorDriver::PressKey(WORD virtualKey, Modifier modifier) const {
   ::PressKey(virtualKey, modifier);
 }
 
+// A component may pass the focus on to a window of its own a moment after it
+// got it (the list to its text field): the focus has moved once another
+// component holds it, not when another window does.
 std::wstring EditorDriver::PressTab(Modifier modifier) const {
-  HWND before = FocusedWindow();
+  const std::wstring before = FocusedComponent();
   PressKey(VK_TAB, modifier);
-  if (!WaitUntil([&] { return FocusedWindow() != before; })) {
-    throw DriverError("the focus stayed on " + ToUtf8(ComponentHolding(before, components_)) + " after Tab" + OpenBoxTexts());
+  std::wstring after;
+  if (!WaitUntil([&] {
+        after = FocusedComponent();
+        return !after.empty() && after != before;
+      })) {
+    throw DriverError("the focus did not move from " + ToUtf8(before) + " to another component after Tab" +
+                      OpenBoxTexts());
   }
-  return FocusedComponent();
+  return after;
 }
 
 bool EditorDriver::IsRunning() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
