@@ -2,7 +2,9 @@
 # Builds the Release cross build in build/ and runs the benchmark under Wine on
 # a virtual display of its own: the editor against a bare window of the same
 # layout, and its operations against the same file calls made directly. Prints
-# the table; the last line sums it up. Exits non-zero if the run fails.
+# the table; the last line sums it up. Exits 0 when every figure and the soak
+# were measured, whether or not each met its target ("NO" in the table); 1
+# when the build failed or any figure or the soak could not be measured.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -30,4 +32,12 @@ bash $session start-display "$PWD/build" >/dev/null
 bash $session start-server "$PWD/build/wineprefix" build/wine-run.sh >/dev/null
 
 echo "== benchmark ($(nproc) cores, $(WINEDEBUG=-all wine --version 2>/dev/null))"
-build/wine-run.sh build/bench/Bench.exe
+# A Wine program whose server goes away ends with 0 all the same: the run
+# is whole only when the benchmark's summary line came last.
+output=build/bench/last-run.txt
+status=0
+build/wine-run.sh build/bench/Bench.exe | tee "$output" || status=$?
+if [ "$status" -ne 0 ] || ! tail -n 1 "$output" | grep -q '^bench: startup '; then
+  echo "bench: the run ended (status $status) before its last figure was measured" >&2
+  exit 1
+fi

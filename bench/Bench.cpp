@@ -39,6 +39,8 @@ constexpr double kMemoryTarget = 1.10;
 // The shipped program keeps to 300 KiB with each compiler it is built with.
 constexpr std::int64_t kExeLimitBytes = 300 * 1024;
 constexpr int kSoakOperations = 10000;
+// What the editor's working set may grow over the soak beyond the bare window's.
+constexpr long long kSoakGrowthBeyondBareKb = 256;
 
 // A save copy of its own for each side, in a folder beside this program.
 struct SaveCopy {
@@ -187,40 +189,53 @@ long long Growth(std::size_t before, std::size_t after) {
   return static_cast<long long>(after) - static_cast<long long>(before);
 }
 
-// The soak's line, with what stands in for a count the system does not keep.
-void RunSoakAndReport(const Programs& programs) {
-  ResetSave(programs.editorSave);
-  SoakResult soak{};
-  {
-    const ChildProgram editor("the editor", programs.editor, programs.editorSave.path, kBareFormCaption);
-    soak = RunSoak(EditorSession(editor.MainWindow(), ReadFormComponents(programs.editor)), editor.Process(),
-                   kSoakOperations, MakeSampleSave());
+long long WorkingSetGrowthKb(const SoakResult& soak) {
+  return Growth(soak.before.workingSetBytes, soak.after.workingSetBytes) / 1024;
+}
+
+SoakResult SoakOf(SoakedProgram kind, const std::wstring& executable, const SaveCopy& save) {
+  ResetSave(save);
+  const SoakResult soak = RunSoak(kind, executable, save.path, kSoakOperations, MakeSampleSave());
+  if (BytesOf(save) != SaveAfterSoak(MakeSampleSave(), kSoakOperations)) {
+    throw std::runtime_error("after the soak of " + save.writer + " the save copy is not as the mix leaves it");
   }
-  const bool fileAsExpected = BytesOf(programs.editorSave) == SaveAfterSoak(MakeSampleSave(), kSoakOperations);
+  return soak;
+}
+
+void PrintCounts(const char* program, const SoakResult& soak) {
   const ProcessCounts& before = soak.before;
   const ProcessCounts& after = soak.after;
+  std::printf("soak: %-15s working set %6zu KB, then %6zu KB (%+5lld KB); handles %+lld, gdi %+lld, user %+lld, "
+              "windows %+lld\n",
+              program, before.workingSetBytes / 1024, after.workingSetBytes / 1024, WorkingSetGrowthKb(soak),
+              Growth(before.handles, after.handles), Growth(before.gdiObjects, after.gdiObjects),
+              Growth(before.userObjects, after.userObjects), Growth(before.windows, after.windows));
+}
+
+// The soak's lines: each program's counts, and the editor's growth against
+// what Wine itself (or Windows) grows doing the same work in the bare window.
+// Returns the editor's growth beyond the bare window's, in KB.
+long long RunSoakAndReport(const Programs& programs) {
+  const SoakResult editor = SoakOf(SoakedProgram::kEditor, programs.editor, programs.editorSave);
+  const SoakResult bare = SoakOf(SoakedProgram::kBareWindow, programs.bare, programs.bareSave);
   std::printf(
-      "\nsoak: %d operations of a fixed mix through the editor's window, counted after its first round and\n"
-      "  at the end; working set %zu KB, then %zu KB (%+.2f%%).\n",
-      kSoakOperations, before.workingSetBytes / 1024, after.workingSetBytes / 1024,
-      100.0 * static_cast<double>(Growth(before.workingSetBytes, after.workingSetBytes)) /
-          static_cast<double>(before.workingSetBytes));
-  if (after.handlesFromTable) {
+      "\nsoak: %d operations of a fixed mix through each program's window, counted after its first round\n"
+      "  and at the end; the saves both as the mix leaves them.\n",
+      kSoakOperations);
+  if (editor.after.handlesFromTable) {
     std::printf(
         "soak: GetProcessHandleCount answers 0 here; the handles are the process's entries in the system's\n"
-        "  table of handles (%lu, then %lu).\n",
-        before.handles, after.handles);
+        "  table of handles.\n");
   }
-  if (before.gdiObjects == 0 && after.gdiObjects == 0 && before.userObjects == 0 && after.userObjects == 0) {
-    std::printf(
-        "soak: GetGuiResources answers 0 GDI and 0 USER objects here; the process's windows were counted\n"
-        "  instead: %lu, then %lu.\n",
-        before.windows, after.windows);
+  if (editor.after.gdiObjects == 0 && editor.after.userObjects == 0) {
+    std::printf("soak: GetGuiResources answers 0 GDI and 0 USER objects here; the windows stand in for them.\n");
   }
-  std::printf("soak: %d operations, working set %+lld KB, handles %+lld, gdi %+lld, user %+lld, file %s\n",
-              kSoakOperations, Growth(before.workingSetBytes, after.workingSetBytes) / 1024,
-              Growth(before.handles, after.handles), Growth(before.gdiObjects, after.gdiObjects),
-              Growth(before.userObjects, after.userObjects), fileAsExpected ? "as expected" : "NOT as expected");
+  PrintCounts("the editor", editor);
+  PrintCounts("the bare window", bare);
+  const long long beyond = WorkingSetGrowthKb(editor) - WorkingSetGrowthKb(bare);
+  std::printf("soak: the editor grows %+lld KB beyond the bare window (target at most %+lld KB): %s\n", beyond,
+              kSoakGrowthBeyondBareKb, beyond <= kSoakGrowthBeyondBareKb ? "yes" : "NO");
+  return beyond;
 }
 
 }  // namespace
@@ -252,8 +267,8 @@ int wmain() {
         kRounds, kStartsPerRound, results.editorWindows);
     const ProgramSizes sizes{FileSize(programs.shipped), FileSize(programs.bare), kExeLimitBytes};
     PrintTable(results.startup, results.operations, results.memory, sizes);
-    RunSoakAndReport(programs);
-    PrintSummary(results.startup, results.operations, results.memory, sizes);
+    const long long soakBeyondBareKb = RunSoakAndReport(programs);
+    PrintSummary(results.startup, results.operations, results.memory, sizes, soakBeyondBareKb);
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "bench: %s\n", failure.what());
     return 1;

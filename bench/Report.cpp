@@ -49,7 +49,10 @@ void PrintTable(const Figure& startup, const std::vector<Figure>& operations, co
 }
 
 void PrintSummary(const Figure& startup, const std::vector<Figure>& operations, const Figure& memory,
-                  const ProgramSizes& sizes) {
-  std::printf("bench: startup %.2fx, operations %.2fx (worst), memory %.2fx, exe %lld bytes\n", Ratio(startup),
-              WorstRatio(operations), Ratio(memory), static_cast<long long>(sizes.ours));
+                  const ProgramSizes& sizes, long long soakBeyondBareKb) {
+  std::printf(
+      "bench: startup %.2fx, operations %.2fx (worst), memory %.2fx, exe %lld bytes, soak %+lld KB beyond the bare "
+      "window\n",
+      Ratio(startup), WorstRatio(operations), Ratio(memory), static_cast<long long>(sizes.ours),
+              soakBeyondBareKb);
 }

@@ -27,6 +27,7 @@ struct ProgramSizes {
 // ratio ours / baseline.
 void PrintTable(const Figure& startup, const std::vector<Figure>& operations, const Figure& memory,
                 const ProgramSizes& sizes);
-// The one line the benchmark ends with.
+// The one line the benchmark ends with, once every figure and the soak are
+// measured: bench.sh takes a run without it for one that did not finish.
 void PrintSummary(const Figure& startup, const std::vector<Figure>& operations, const Figure& memory,
-                  const ProgramSizes& sizes);
+                  const ProgramSizes& sizes, long long soakBeyondBareKb);

@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "BareForm.h"
+#include "ChildProgram.h"
+#include "EditorSession.h"
 #include "automation/WindowSearch.h"
 #include "save/ByteOrder.h"
 #include "save/SaveLayout.h"
@@ -58,11 +61,11 @@ std::array<Typed, kStatOrder.size()> TypedWords(int seed) {
 }
 
 // The mix, step by step, on the save's bytes; and, when it has one, on the
-// editor's window, each step checked against what the bytes say it shows.
+// program's window, each step checked against what the bytes say it shows.
 class Mix {
  public:
-  Mix(Bytes save, const EditorSession* editor, HANDLE process)
-      : save_(std::move(save)), editor_(editor), process_(process) {}
+  Mix(Bytes save, const EditorSession* window, HANDLE process)
+      : save_(std::move(save)), window_(window), process_(process) {}
 
   const Bytes& Save() const { return save_; }
 
@@ -131,100 +134,100 @@ class Mix {
   }
 
   void Expect(bool holds, const std::string& what) const {
-    if (!holds) throw std::runtime_error("soak: the editor does not show " + what);
+    if (!holds) throw std::runtime_error("soak: the window does not show " + what);
   }
 
   void ExpectCharacterShown() const {
     for (std::size_t i = 0; i < kStatOrder.size(); ++i) {
-      Expect(editor_->Text(kStatComponents[i].characterEdit) ==
+      Expect(window_->Text(kStatComponents[i].characterEdit) ==
                  std::to_wstring(WordAt(StatPosition(kStatOrder[i], current_))),
              "the stats of the current character");
     }
   }
 
-  void Click(const wchar_t* button) const { editor_->Send(editor_->Component(button), BM_CLICK); }
+  void Click(const wchar_t* button) const { window_->Send(window_->Component(button), BM_CLICK); }
 
   // The list's neighbouring entry is selected quietly; one key press from
   // there is the user's choice, which the list reports.
   void ChooseCharacter(int index) {
     current_ = index;
-    if (editor_ == nullptr) return;
-    HWND list = editor_->Component(L"LIST");
+    if (window_ == nullptr) return;
+    HWND list = window_->Component(L"LIST");
     HWND field = FindWindowExW(list, nullptr, L"Edit", nullptr);
     if (field == nullptr) throw std::runtime_error("soak: the list has no field");
     const bool fromBelow = index > 0;
-    editor_->Send(list, CB_SETCURSEL, static_cast<WPARAM>(fromBelow ? index - 1 : index + 1));
-    editor_->Send(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-    editor_->Send(field, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-    editor_->Send(field, WM_KEYDOWN, fromBelow ? VK_DOWN : VK_UP);
-    Expect(editor_->Send(list, CB_GETCURSEL) == index, "the chosen entry");
+    window_->Send(list, CB_SETCURSEL, static_cast<WPARAM>(fromBelow ? index - 1 : index + 1));
+    window_->Send(field, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    window_->Send(field, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    window_->Send(field, WM_KEYDOWN, fromBelow ? VK_DOWN : VK_UP);
+    Expect(window_->Send(list, CB_GETCURSEL) == index, "the chosen entry");
     ExpectCharacterShown();
   }
 
   void WriteField(std::size_t stat, const Typed& typed) {
     Put(StatPosition(kStatOrder[stat], current_), typed.word);
-    if (editor_ == nullptr) return;
-    editor_->SetText(kStatComponents[stat].characterEdit, typed.text);
+    if (window_ == nullptr) return;
+    window_->SetText(kStatComponents[stat].characterEdit, typed.text);
     Click(kStatComponents[stat].fieldButton);
   }
 
   void WriteCharacter(const std::array<Typed, kStatOrder.size()>& typed) {
     for (std::size_t i = 0; i < typed.size(); ++i) Put(StatPosition(kStatOrder[i], current_), typed[i].word);
-    if (editor_ == nullptr) return;
-    for (std::size_t i = 0; i < typed.size(); ++i) editor_->SetText(kStatComponents[i].characterEdit, typed[i].text);
+    if (window_ == nullptr) return;
+    for (std::size_t i = 0; i < typed.size(); ++i) window_->SetText(kStatComponents[i].characterEdit, typed[i].text);
     Click(L"Button2");
   }
 
   void FillCharacter(const Typed& typed) {
     for (StatKey key : kStatOrder) Put(StatPosition(key, current_), typed.word);
-    if (editor_ == nullptr) return;
-    editor_->SetText(L"Edit1", typed.text);
+    if (window_ == nullptr) return;
+    window_->SetText(L"Edit1", typed.text);
     Click(L"Button3");
     ExpectCharacterShown();
   }
 
   void WriteStatForAllCharacters(std::size_t stat, const Typed& typed) {
     PutForAll(stat, typed.word);
-    if (editor_ == nullptr) return;
-    editor_->SetText(kStatComponents[stat].allCharactersEdit, typed.text);
+    if (window_ == nullptr) return;
+    window_->SetText(kStatComponents[stat].allCharactersEdit, typed.text);
     Click(kStatComponents[stat].allCharactersButton);
   }
 
   void WriteAllForAllCharacters(const std::array<Typed, kStatOrder.size()>& typed) {
     for (std::size_t i = 0; i < typed.size(); ++i) PutForAll(i, typed[i].word);
-    if (editor_ == nullptr) return;
+    if (window_ == nullptr) return;
     for (std::size_t i = 0; i < typed.size(); ++i)
-      editor_->SetText(kStatComponents[i].allCharactersEdit, typed[i].text);
+      window_->SetText(kStatComponents[i].allCharactersEdit, typed[i].text);
     Click(L"Button11");
   }
 
   void FillAllCharacters(const Typed& typed) {
     for (std::size_t i = 0; i < kStatOrder.size(); ++i) PutForAll(i, typed.word);
-    if (editor_ == nullptr) return;
-    editor_->SetText(L"Edit2", typed.text);
+    if (window_ == nullptr) return;
+    window_->SetText(L"Edit2", typed.text);
     Click(L"Button12");
   }
 
   void WriteBudget(const Typed& typed) {
     Put(kBudgetOffset, typed.word);
-    if (editor_ == nullptr) return;
-    editor_->SetText(L"Edit3", typed.text);
+    if (window_ == nullptr) return;
+    window_->SetText(L"Edit3", typed.text);
     Click(L"Button13");
   }
 
   void SwitchPage(int page) {
-    if (editor_ == nullptr) return;
-    editor_->ChoosePage(page);
-    Expect(editor_->Send(editor_->Component(L"LIST"), CB_GETCURSEL) == CB_ERR, "the list without a choice");
-    if (page == kOtherPage) Expect(editor_->Text(L"Edit3") == std::to_wstring(WordAt(kBudgetOffset)), "the budget");
+    if (window_ == nullptr) return;
+    window_->ChoosePage(page);
+    Expect(window_->Send(window_->Component(L"LIST"), CB_GETCURSEL) == CB_ERR, "the list without a choice");
+    if (page == kOtherPage) Expect(window_->Text(L"Edit3") == std::to_wstring(WordAt(kBudgetOffset)), "the budget");
   }
 
   // The click is posted: its handler shows the box and returns only once
   // the box is closed.
   void FailConversion(const wchar_t* edit, const wchar_t* button) {
-    if (editor_ == nullptr) return;
-    editor_->SetText(edit, kNoInteger);
-    PostMessageW(editor_->Component(button), BM_CLICK, 0, 0);
+    if (window_ == nullptr) return;
+    window_->SetText(edit, kNoInteger);
+    PostMessageW(window_->Component(button), BM_CLICK, 0, 0);
     HWND box = WaitForBox();
     wchar_t text[128]{};
     GetDlgItemTextW(box, 0xFFFF, text, 128);
@@ -236,7 +239,7 @@ class Mix {
       Sleep(1);
     }
     // Back once the click's handler has returned.
-    editor_->Send(editor_->MainWindow(), WM_NULL);
+    window_->Send(window_->MainWindow(), WM_NULL);
   }
 
   HWND WaitForBox() const {
@@ -252,7 +255,7 @@ class Mix {
   }
 
   Bytes save_;
-  const EditorSession* editor_;
+  const EditorSession* window_;
   HANDLE process_;
   int current_ = 0;  // the current character's index
 };
@@ -295,7 +298,7 @@ ProcessCounts CountsOf(HANDLE process) {
   memory.cb = sizeof memory;
   DWORD handles = 0;
   if (!GetProcessMemoryInfo(process, &memory, sizeof memory) || !GetProcessHandleCount(process, &handles)) {
-    throw std::runtime_error("soak: the editor's counts cannot be read");
+    throw std::runtime_error("soak: the program's counts cannot be read");
   }
   const DWORD processId = GetProcessId(process);
   const bool fromTable = handles == 0;
@@ -308,15 +311,20 @@ ProcessCounts CountsOf(HANDLE process) {
           WindowsOf(processId)};
 }
 
-SoakResult RunSoak(const EditorSession& editor, HANDLE process, int operations, const Bytes& original) {
+SoakResult RunSoak(SoakedProgram kind, const std::wstring& executable, const std::wstring& savePath, int operations,
+                   const Bytes& original) {
   if (operations < 2 * kOperationsPerRound) throw std::invalid_argument("soak: fewer operations than two rounds");
-  Mix mix(original, &editor, process);
+  const bool bare = kind == SoakedProgram::kBareWindow;
+  const ChildProgram program(bare ? "the bare window" : "the editor", executable, savePath, kBareFormCaption);
+  const EditorSession window = bare ? EditorSession::OfBareWindow(program.MainWindow())
+                                    : EditorSession(program.MainWindow(), ReadFormComponents(executable));
+  Mix mix(original, &window, program.Process());
   SoakResult result{};
   for (int operation = 0; operation < operations; ++operation) {
-    if (operation == kOperationsPerRound) result.before = CountsOf(process);
+    if (operation == kOperationsPerRound) result.before = CountsOf(program.Process());
     mix.Run(operation);
   }
-  result.after = CountsOf(process);
+  result.after = CountsOf(program.Process());
   return result;
 }
 

@@ -4,16 +4,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "EditorSession.h"
+// A long run of the editor, or of the bare window, through its real window, a
+// fixed mix of what a user does: list choices, field writes, write-alls,
+// fills, page switches, and conversion errors whose box is opened and closed.
+// Each step checks what the window shows; the whole file is checked once the
+// program is gone. The bare window's run is what Wine itself keeps of the
+// same work.
 
-// A long run of the editor through its real window, a fixed mix of what a
-// user does: list choices, field writes, write-alls, fills, page switches,
-// and conversion errors whose box is opened and closed. Each step checks
-// what the window shows; the whole file is checked once the editor is gone.
-
-// What the editor's process holds, as the system counts it.
+// What a program's process holds, as the system counts it.
 struct ProcessCounts {
   std::size_t workingSetBytes;
   // GetProcessHandleCount, or where that answers 0 (as Wine's does), the
@@ -31,16 +32,19 @@ struct ProcessCounts {
 ProcessCounts CountsOf(HANDLE process);
 
 struct SoakResult {
-  // Taken after the first round of the mix, which loads what the editor
+  // Taken after the first round of the mix, which loads what the program
   // loads once (the error box, each page's first painting); and at the end.
   ProcessCounts before;
   ProcessCounts after;
 };
 
-// Runs the first operations of the mix on the editor, whose window shows the
-// character page with nothing chosen and whose save held original at the
-// start. Throws on a step that does not have its effect.
-SoakResult RunSoak(const EditorSession& editor, HANDLE process, int operations,
+enum class SoakedProgram { kEditor, kBareWindow };
+
+// Starts the program on the save at savePath, which holds original, runs the
+// first operations of the mix through its window, the character page shown
+// with nothing chosen at the start, and ends it. Throws on a step that does
+// not have its effect.
+SoakResult RunSoak(SoakedProgram kind, const std::wstring& executable, const std::wstring& savePath, int operations,
                    const std::vector<std::uint8_t>& original);
 
 // What the save holds after the first operations of the mix.

@@ -1,14 +1,11 @@
-// A shorter run of the benchmark's soak on the editor: the same mix of 500
-// operations through its window leaves it holding no more handles or window
-// objects than after the first round, and the save exactly as the mix must
-// leave it.
+// A shorter run of the benchmark's soak on each of its two programs: the same
+// mix of 500 operations through the window leaves the editor, as it leaves
+// the bare window, holding no more handles or window objects than after the
+// first round, and the save exactly as the mix must leave it.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
-#include "BareForm.h"
-#include "ChildProgram.h"
-#include "EditorSession.h"
 #include "Soak.h"
 #include "automation/EditorDriver.h"
 #include "testing/FileChecks.h"
@@ -19,17 +16,25 @@ namespace {
 
 constexpr int kOperations = 500;
 
-TEST(Soak, FiveHundredOperationsLeakNothingAndLeaveTheSaveAsTheMixSays) {
+struct SoakedCase {
+  const char* name;
+  SoakedProgram kind;
+  const wchar_t* program;
+};
+
+constexpr SoakedCase kPrograms[] = {
+    {"Editor", SoakedProgram::kEditor, L"bench\\TorugaEditBench.exe"},
+    {"BareWindow", SoakedProgram::kBareWindow, L"bench\\BareWindow.exe"},
+};
+
+class Soak : public testing::TestWithParam<SoakedCase> {};
+
+TEST_P(Soak, FiveHundredOperationsLeakNothingAndLeaveTheSaveAsTheMixSays) {
   TemporaryFolder folder;
   const std::wstring save = folder.PathOf(L"soak.QRM");
   WriteWholeFile(save, MakeSampleSave());
-  SoakResult result{};
-  {
-    const std::wstring program = BuiltProgramPath(L"bench\\TorugaEditBench.exe");
-    const ChildProgram editor("the editor", program, save, kBareFormCaption);
-    result = RunSoak(EditorSession(editor.MainWindow(), ReadFormComponents(program)), editor.Process(), kOperations,
-                     MakeSampleSave());
-  }
+  const SoakResult result =
+      RunSoak(GetParam().kind, BuiltProgramPath(GetParam().program), save, kOperations, MakeSampleSave());
   EXPECT_LE(result.after.handles, result.before.handles);
   EXPECT_LE(result.after.gdiObjects, result.before.gdiObjects);
   EXPECT_LE(result.after.userObjects, result.before.userObjects);
@@ -43,5 +48,8 @@ TEST(Soak, FiveHundredOperationsLeakNothingAndLeaveTheSaveAsTheMixSays) {
       result.after.windows);
   EXPECT_TRUE(FileHolds(save, SaveAfterSoak(MakeSampleSave(), kOperations)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, Soak, testing::ValuesIn(kPrograms),
+                         [](const testing::TestParamInfo<SoakedCase>& soaked) { return soaked.param.name; });
 
 }  // namespace
