@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 
 #include "Soak.h"
 #include "automation/EditorDriver.h"
@@ -26,6 +27,8 @@ constexpr SoakedCase kPrograms[] = {
     {"Editor", SoakedProgram::kEditor, L"bench\\TorugaEditBench.exe"},
     {"BareWindow", SoakedProgram::kBareWindow, L"bench\\BareWindow.exe"},
 };
+
+void PrintTo(const SoakedCase& soaked, std::ostream* out) { *out << soaked.name; }
 
 class Soak : public testing::TestWithParam<SoakedCase> {};
 

@@ -28,6 +28,9 @@ void TForm::Show() {
     });
     if (closing_) return;
     if (screenCenter_) CentreOnScreen();
+    // The bars come while the window is hidden: each one shown later changes
+    // the frame of a window on the screen and paints it all once more.
+    if (autoScroll_) scroll_.Update(Handle(), ControlsExtent());
   }
   ShowWindow(Handle(), SW_SHOW);
 }

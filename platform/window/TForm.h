@@ -34,8 +34,9 @@ class TForm : public TControl {
 
   // Runs OnCreate; a failure is shown and the creation goes on.
   void DoCreate();
-  // The first time: OnShow, then the centring; a failure in OnShow is shown and
-  // the showing goes on. A form closed meanwhile never becomes visible.
+  // The first time: OnShow, then the centring and the scroll bars; a failure in
+  // OnShow is shown and the showing goes on. A form closed meanwhile never
+  // becomes visible.
   void Show();
   // The main form's close ends the program.
   void Close();
