@@ -205,9 +205,10 @@ SoakResult SoakOf(SoakedProgram kind, const std::wstring& executable, const Save
 void PrintCounts(const char* program, const SoakResult& soak) {
   const ProcessCounts& before = soak.before;
   const ProcessCounts& after = soak.after;
-  std::printf("soak: %-15s working set %6zu KB, then %6zu KB (%+5lld KB); handles %+lld, gdi %+lld, user %+lld, "
-              "windows %+lld\n",
+  std::printf("soak: %-15s working set %6zu KB, then %6zu KB (%+5lld KB); private %+5lld KB; handles %+lld, gdi %+lld, "
+              "user %+lld, windows %+lld\n",
               program, before.workingSetBytes / 1024, after.workingSetBytes / 1024, WorkingSetGrowthKb(soak),
+              Growth(before.privateBytes, after.privateBytes) / 1024,
               Growth(before.handles, after.handles), Growth(before.gdiObjects, after.gdiObjects),
               Growth(before.userObjects, after.userObjects), Growth(before.windows, after.windows));
 }

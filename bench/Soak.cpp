@@ -304,6 +304,7 @@ ProcessCounts CountsOf(HANDLE process) {
   const bool fromTable = handles == 0;
   if (fromTable) handles = HandlesInSystemTable(processId);
   return {memory.WorkingSetSize,
+          memory.PagefileUsage,
           handles,
           fromTable,
           GetGuiResources(process, GR_GDIOBJECTS),

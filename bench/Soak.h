@@ -17,6 +17,10 @@
 // What a program's process holds, as the system counts it.
 struct ProcessCounts {
   std::size_t workingSetBytes;
+  // The memory of the process's own, which no other process shares and the
+  // system cannot drop and read again from a file (PagefileUsage; under Wine
+  // the resident and swapped anonymous memory of the process).
+  std::size_t privateBytes;
   // GetProcessHandleCount, or where that answers 0 (as Wine's does), the
   // process's entries in the system's table of handles.
   DWORD handles;
