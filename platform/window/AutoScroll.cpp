@@ -3,6 +3,23 @@
 #include <algorithm>
 
 
+namespace {
+
+// A bar set again as it is would still be drawn again: only a change is set.
+void SetRange(HWND window, int bar, LONG extent, LONG page) {
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  const UINT pageSize = static_cast<UINT>(std::max<LONG>(page, 0));
+  if (GetScrollInfo(window, bar, &info) && info.nMin == 0 && info.nMax == extent - 1 && info.nPage == pageSize) return;
+  info.nMin = 0;
+  info.nMax = extent - 1;
+  info.nPage = pageSize;
+  SetScrollInfo(window, bar, &info, TRUE);
+}
+
+}  // namespace
+
 void AutoScroll::Update(HWND window, SIZE extent) {
   if (updating_) return;
   updating_ = true;
@@ -10,16 +27,8 @@ void AutoScroll::Update(HWND window, SIZE extent) {
   for (int round = 0; round < 3; ++round) {
     RECT client;
     GetClientRect(window, &client);
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE;
-    info.nMin = 0;
-    info.nMax = extent.cx - 1;
-    info.nPage = static_cast<UINT>(std::max<LONG>(client.right, 0));
-    SetScrollInfo(window, SB_HORZ, &info, TRUE);
-    info.nMax = extent.cy - 1;
-    info.nPage = static_cast<UINT>(std::max<LONG>(client.bottom, 0));
-    SetScrollInfo(window, SB_VERT, &info, TRUE);
+    SetRange(window, SB_HORZ, extent.cx, client.right);
+    SetRange(window, SB_VERT, extent.cy, client.bottom);
   }
   updating_ = false;
   // The system keeps each position within the new range.

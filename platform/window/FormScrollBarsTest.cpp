@@ -1,7 +1,8 @@
 // A form that scrolls its controls has its scroll bars, each with the range
 // of what its controls take, by the time its window becomes visible: a bar
 // shown on the screen later would change the frame and paint the whole
-// window once more. A form whose controls fit has none.
+// window once more. A form whose controls fit has none; made smaller and
+// larger again, it shows them and then none again.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,32 @@ TEST_P(FormScrollBars, AreInPlaceBeforeTheWindowShows) {
     ASSERT_TRUE(GetScrollInfo(form.Handle(), SB_VERT, &info));
     EXPECT_EQ(info.nMax, place.top + 20 - 1);
   }
+}
+
+DWORD BarsOf(HWND window) {
+  return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)) & (WS_HSCROLL | WS_VSCROLL);
+}
+
+TEST(FormScrollBarsOnResize, ComeWithTheSmallerWindowAndGoWithTheLargerOne) {
+  TScrolledForm form;
+  BuildForm(form, ParseFormDescription(FormWithButtonAt(100, 100)), form.Bindings());
+  form.CreateHandle();
+  form.Show();
+  ASSERT_EQ(BarsOf(form.Handle()), 0u);
+
+  SetWindowPos(form.Handle(), nullptr, 0, 0, 120, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(BarsOf(form.Handle()), DWORD{WS_HSCROLL | WS_VSCROLL});
+  RECT client;
+  GetClientRect(form.Handle(), &client);
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE;
+  ASSERT_TRUE(GetScrollInfo(form.Handle(), SB_VERT, &info));
+  EXPECT_EQ(info.nMax, 100 + 20 - 1);
+  EXPECT_EQ(info.nPage, static_cast<UINT>(client.bottom));
+
+  SetWindowPos(form.Handle(), nullptr, 0, 0, 240, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(BarsOf(form.Handle()), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, FormScrollBars,
