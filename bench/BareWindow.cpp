@@ -1,5 +1,6 @@
 // The editor's window made the shortest way Win32 allows: the same 67
-// windows of the same system classes, positions, sizes, texts and fonts,
+// windows of the same system classes, positions, sizes, texts and fonts, the
+// same scroll bars where the client area is smaller than the controls take,
 // created straight from a table generated from the editor's form file, the
 // save named by the first argument opened as the editor opens it, the
 // editor's handlers as plain Win32 (BareHandlers), the game's folder read
@@ -174,6 +175,28 @@ std::vector<HWND> CreateComponents(HWND form, int dpi) {
   return windows;
 }
 
+// The form's scroll bars, where its client area is smaller than its controls
+// take (as under Wine 10, whose caption is taller than the form was laid out
+// for): the editor's form scrolls, and shows them from the start.
+void ShowScrollBarsAsNeeded(HWND form, int dpi) {
+  SIZE extent{0, 0};
+  for (const BareComponent& component : kBareComponents) {
+    if (component.parent >= 0) continue;
+    extent.cx = std::max<LONG>(extent.cx, ScaleToDpi(component.left + component.width, dpi));
+    extent.cy = std::max<LONG>(extent.cy, ScaleToDpi(component.top + component.height, dpi));
+  }
+  // Showing one bar takes room from the other direction: settle in a few rounds.
+  for (int round = 0; round < 3; ++round) {
+    RECT client;
+    GetClientRect(form, &client);
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE, 0, extent.cx - 1, static_cast<UINT>(client.right), 0, 0};
+    SetScrollInfo(form, SB_HORZ, &info, FALSE);
+    info.nMax = extent.cy - 1;
+    info.nPage = static_cast<UINT>(client.bottom);
+    SetScrollInfo(form, SB_VERT, &info, FALSE);
+  }
+}
+
 // The game's folder, the default value of its key, where a program with an
 // open dialog starts it; "" when there is none.
 std::wstring GameFolderFromRegistry() {
@@ -204,6 +227,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   HWND form = CreateForm(CreateTaskbarOwner(), dpi);
   const std::vector<HWND> windows = CreateComponents(form, dpi);
+  ShowScrollBarsAsNeeded(form, dpi);
   // Read as the editor reads it once its windows are made; the bare window
   // has no dialog to start there.
   const std::wstring gameFolder = GameFolderFromRegistry();
