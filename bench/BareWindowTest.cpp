@@ -65,6 +65,34 @@ TEST_P(BareWindowAgainstEditor, WritesTheSameBytesAndShowsTheSameFields) {
   EXPECT_TRUE(FileHolds(bareSave, expected));
 }
 
+// Where the client area is smaller than the form's controls take (as under
+// Wine 10), both windows show the same scroll bars with the same ranges.
+TEST(BareWindowScrollBars, AreTheEditors) {
+  TemporaryFolder folder;
+  const std::wstring editorSave = folder.PathOf(L"editor.QRM");
+  const std::wstring bareSave = folder.PathOf(L"bare.QRM");
+  for (const std::wstring& save : {editorSave, bareSave}) WriteWholeFile(save, MakeSampleSave());
+  const ChildProgram editor("the editor", BuiltProgramPath(L"bench\\TorugaEditBench.exe"), editorSave,
+                            kBareFormCaption);
+  const ChildProgram bare("the bare window", BuiltProgramPath(L"bench\\BareWindow.exe"), bareSave,
+                          kBareFormCaption);
+  const auto bars = [](HWND window) {
+    return static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)) & (WS_HSCROLL | WS_VSCROLL);
+  };
+  EXPECT_EQ(bars(editor.MainWindow()), bars(bare.MainWindow()));
+  for (int bar : {SB_HORZ, SB_VERT}) {
+    SCROLLINFO ours{sizeof ours, SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
+    SCROLLINFO theirs = ours;
+    const bool oursKnown = GetScrollInfo(editor.MainWindow(), bar, &ours);
+    const bool theirsKnown = GetScrollInfo(bare.MainWindow(), bar, &theirs);
+    SCOPED_TRACE(bar);
+    EXPECT_EQ(oursKnown, theirsKnown);
+    if (!oursKnown || !theirsKnown) continue;
+    EXPECT_EQ(ours.nMax, theirs.nMax);
+    EXPECT_EQ(ours.nPage, theirs.nPage);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Operations, BareWindowAgainstEditor, testing::Range<std::size_t>(0, Operations().size()),
                          [](const testing::TestParamInfo<std::size_t>& operation) {
                            std::string name = Operations()[operation.param].figure;
