@@ -39,7 +39,7 @@ constexpr double kMemoryTarget = 1.10;
 // The shipped program keeps to 300 KiB with each compiler it is built with.
 constexpr std::int64_t kExeLimitBytes = 300 * 1024;
 constexpr int kSoakOperations = 10000;
-// What the editor's working set may grow over the soak beyond the bare window's.
+// What the editor's private memory may grow over the soak beyond the bare window's.
 constexpr long long kSoakGrowthBeyondBareKb = 256;
 
 // A save copy of its own for each side, in a folder beside this program.
@@ -189,8 +189,8 @@ long long Growth(std::size_t before, std::size_t after) {
   return static_cast<long long>(after) - static_cast<long long>(before);
 }
 
-long long WorkingSetGrowthKb(const SoakResult& soak) {
-  return Growth(soak.before.workingSetBytes, soak.after.workingSetBytes) / 1024;
+long long PrivateGrowthKb(const SoakResult& soak) {
+  return Growth(soak.before.privateBytes, soak.after.privateBytes) / 1024;
 }
 
 SoakResult SoakOf(SoakedProgram kind, const std::wstring& executable, const SaveCopy& save) {
@@ -205,16 +205,18 @@ SoakResult SoakOf(SoakedProgram kind, const std::wstring& executable, const Save
 void PrintCounts(const char* program, const SoakResult& soak) {
   const ProcessCounts& before = soak.before;
   const ProcessCounts& after = soak.after;
-  std::printf("soak: %-15s working set %6zu KB, then %6zu KB (%+5lld KB); private %+5lld KB; handles %+lld, gdi %+lld, "
+  std::printf("soak: %-15s private %6zu KB, then %6zu KB (%+5lld KB); working set %+5lld KB; handles %+lld, gdi %+lld, "
               "user %+lld, windows %+lld\n",
-              program, before.workingSetBytes / 1024, after.workingSetBytes / 1024, WorkingSetGrowthKb(soak),
-              Growth(before.privateBytes, after.privateBytes) / 1024,
+              program, before.privateBytes / 1024, after.privateBytes / 1024, PrivateGrowthKb(soak),
+              Growth(before.workingSetBytes, after.workingSetBytes) / 1024,
               Growth(before.handles, after.handles), Growth(before.gdiObjects, after.gdiObjects),
               Growth(before.userObjects, after.userObjects), Growth(before.windows, after.windows));
 }
 
 // The soak's lines: each program's counts, and the editor's growth against
 // what Wine itself (or Windows) grows doing the same work in the bare window.
+// Judged on the private memory, which a leak grows; the working set also
+// holds pages of files that the system drops and reads again at will.
 // Returns the editor's growth beyond the bare window's, in KB.
 long long RunSoakAndReport(const Programs& programs) {
   const SoakResult editor = SoakOf(SoakedProgram::kEditor, programs.editor, programs.editorSave);
@@ -233,7 +235,7 @@ long long RunSoakAndReport(const Programs& programs) {
   }
   PrintCounts("the editor", editor);
   PrintCounts("the bare window", bare);
-  const long long beyond = WorkingSetGrowthKb(editor) - WorkingSetGrowthKb(bare);
+  const long long beyond = PrivateGrowthKb(editor) - PrivateGrowthKb(bare);
   std::printf("soak: the editor grows %+lld KB beyond the bare window (target at most %+lld KB): %s\n", beyond,
               kSoakGrowthBeyondBareKb, beyond <= kSoakGrowthBeyondBareKb ? "yes" : "NO");
   return beyond;
