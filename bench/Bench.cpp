@@ -236,8 +236,9 @@ long long RunSoakAndReport(const Programs& programs) {
   PrintCounts("the editor", editor);
   PrintCounts("the bare window", bare);
   const long long beyond = PrivateGrowthKb(editor) - PrivateGrowthKb(bare);
-  std::printf("soak: the editor's private memory grows %+lld KB beyond the bare window's (target at most %+lld KB): %s\n", beyond,
-              kSoakGrowthBeyondBareKb, beyond <= kSoakGrowthBeyondBareKb ? "yes" : "NO");
+  std::printf("soak: the editor's private memory grows %+lld KB beyond the bare window's (target at most %+lld KB): "
+              "%s\n",
+              beyond, kSoakGrowthBeyondBareKb, beyond <= kSoakGrowthBeyondBareKb ? "yes" : "NO");
   return beyond;
 }
 
