@@ -26,7 +26,7 @@ cmake -DOUTPUT_DIR="$work" -P "$build/package.cmake" >"$work/output" 2>&1 ||
 zip=$work/$name.zip
 [ -f "$zip" ] || { cat "$work/output" >&2; ls "$work" >&2; echo "FAIL: no $name.zip" >&2; exit 1; }
 
-expected="$name/LICENSE.txt
+expected="$name/LICENSE
 $name/NOTICES.txt
 $name/README.ja.md
 $name/README.md
@@ -66,7 +66,7 @@ $entries"
 unpacked=$work/unpacked
 python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$unpacked" ||
   fail "the package does not unpack"
-for file in TorugaEdit.exe:app/TorugaEdit.exe LICENSE.txt:LICENSE README.md:README.md README.ja.md:README.ja.md; do
+for file in TorugaEdit.exe:app/TorugaEdit.exe LICENSE:LICENSE README.md:README.md README.ja.md:README.ja.md; do
   packed=$unpacked/$name/${file%%:*}
   case ${file#*:} in app/*) original=$build/${file#*:} ;; *) original=$source/${file#*:} ;; esac
   cmp -s "$packed" "$original" || fail "the package's ${file%%:*} is not ${file#*:} of the build"

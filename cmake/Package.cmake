@@ -4,9 +4,7 @@
 # SHA256SUMS beside it (cmake --build build --target package, into
 # build/package). The same sources give the same zip, byte for byte.
 install(TARGETS TorugaEdit RUNTIME DESTINATION .)
-# .txt, so that Windows opens it with a double click.
-install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES README.md README.ja.md DESTINATION .)
+install(FILES LICENSE README.md README.ja.md DESTINATION .)
 install(DIRECTORY docs DESTINATION . FILES_MATCHING PATTERN "*.png")
 # The link's map names every file the program took code from, which the
 # package step traces to the packages whose licences it carries. The map
