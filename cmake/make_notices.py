@@ -33,10 +33,16 @@ def linked_system_files(lines):
     return sorted(os.path.normpath(f) for f in files if os.path.isabs(f))
 
 
+def dpkg_query(*arguments):
+    try:
+        return subprocess.run(["dpkg-query", *arguments], capture_output=True, text=True)
+    except FileNotFoundError:
+        sys.exit("make_notices.py: no dpkg-query: the notices come from Debian's packages, so the package is made on Debian")
+
+
 def owning_package(path):
     for candidate in dict.fromkeys([path, os.path.realpath(path)]):
-        found = subprocess.run(["dpkg-query", "--search", candidate],
-                               capture_output=True, text=True)
+        found = dpkg_query("--search", candidate)
         if found.returncode == 0:
             # "package[:arch][, package...]: path"; a file diverted or shared
             # by several packages names the first that installed it.
@@ -45,8 +51,10 @@ def owning_package(path):
 
 
 def installed_version(package):
-    return subprocess.run(["dpkg-query", "--show", "--showformat=${Version}", package],
-                          capture_output=True, text=True, check=True).stdout
+    shown = dpkg_query("--show", "--showformat=${Version}", package)
+    if shown.returncode != 0 or not shown.stdout:
+        sys.exit(f"make_notices.py: dpkg-query knows no version of {package}: {shown.stderr.strip()}")
+    return shown.stdout
 
 
 with open(map_path, encoding="utf-8", errors="replace") as file:
