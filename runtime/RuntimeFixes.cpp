@@ -13,8 +13,8 @@
 // | in the project's flags) |       |                                                       |                            |
 // | GetThreadId, below      | 13-   | libgcc's thread layer imports Vista's GetThreadId     | ProgramImportsOnlyWhat...  |
 // |                         |       |                                                       | WindowsXpExports           |
-// | random_device, below    | 16    | the old string's copy brings random_device, which     | ProgramFileFitsTheCap      |
-// |                         |       | brings system_error: 9 KB                             |                            |
+// | random_device, below    | 13-   | the old string's copy brings random_device, which     | ProgramFileFitsTheCap      |
+// |                         |       | brings system_error: 8 KB (14), 9 KB (16)             |                            |
 //
 // GCC 12 needs none of them: its C++20 headers make both string classes in the
 // program, its thread layer calls only what Windows XP has.
@@ -46,7 +46,7 @@ extern "C" DWORD(WINAPI* const runtimeGetThreadIdImport)(HANDLE) __asm__("__imp_
     &ThreadIdOfTheSystem;
 #endif
 
-#if defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 16
+#if defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE >= 13
 #include <random>
 
 // The runtime's copy-on-write string, which its exceptions carry their text in,
