@@ -7,14 +7,14 @@
 // | (StringsInProgram.h)    |       | brings the runtime's whole copy of the class: 27 KB   |                            |
 // |                         | 16    | both string classes left to the runtime: the tests do | the build (the tests' and  |
 // |                         |       | not link (a -Os caller calls a unified constructor    | the tour's link), and      |
-// |                         |       | the runtime does not export), the program grows 31 KB | ProgramFileFitsTheCap      |
+// |                         |       | the runtime does not export), the program grows 26 KB | ProgramFileFitsTheCap      |
 // | statics without a lock  | 13-   | the lock of a function-local static waits on Vista's  | ProgramImportsOnlyWhat...  |
 // | (-fno-threadsafe-statics|       | condition variables                                   | WindowsXpExports           |
 // | in the project's flags) |       |                                                       |                            |
 // | GetThreadId, below      | 13-   | libgcc's thread layer imports Vista's GetThreadId     | ProgramImportsOnlyWhat...  |
 // |                         |       |                                                       | WindowsXpExports           |
 // | random_device, below    | 13-   | the old string's copy brings random_device, which     | ProgramFileFitsTheCap      |
-// |                         |       | brings system_error: 8 KB (14), 9 KB (16)             |                            |
+// |                         |       | brings system_error: 15 KB with GCC 14 and with 16    |                            |
 //
 // GCC 12 needs none of them: its C++20 headers make both string classes in the
 // program, its thread layer calls only what Windows XP has.
