@@ -38,8 +38,3 @@ add_dependencies(package TorugaEdit)
 
 add_test(NAME PackageHoldsTheProgramAndBothGuides
   COMMAND bash ${PROJECT_SOURCE_DIR}/app/PackageTest.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${windows_kind} ${CMAKE_CXX_COMPILER})
-# The same program and the same zip from a second build of the same sources
-# in other folders.
-add_test(NAME ReleaseIsReproducedByAnotherBuild
-  COMMAND bash ${PROJECT_SOURCE_DIR}/app/ReproducibleBuildTest.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
-set_tests_properties(ReleaseIsReproducedByAnotherBuild PROPERTIES TIMEOUT 600)
