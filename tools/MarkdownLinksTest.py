@@ -19,7 +19,7 @@ def markdown_files():
         listed = subprocess.run(
             ["git", "-C", root, "ls-files", "-z", "--cached", "--others", "--exclude-standard", "--", "*.md"],
             capture_output=True, text=True, check=True).stdout.split("\0")
-        return sorted(name for name in listed if name and os.path.isfile(os.path.join(root, name)))
+        return sorted({name for name in listed if name and os.path.isfile(os.path.join(root, name))})
     found = []
     for folder, subfolders, files in os.walk(root):
         subfolders[:] = [s for s in subfolders if not s.startswith(".") and s != "build"]
