@@ -18,33 +18,6 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-# Lists the entries of the prefix in the current folder, NUL-terminated, that
-# match find's tests "$@" (regular expressions: extended), but for those that
-# come and go while programs run in it: the files in its temporary folders
-# (the tests'), and a registry file that its server is writing under a name
-# of its own.
-lasting_prefix_entries() {
-  find . -mindepth 1 -regextype posix-extended ! -regex '\./reg[0-9a-f]+\.tmp' \
-    \( -regex '\./drive_c/users/[^/]+/Temp' -prune -o -true \) "$@" -print0
-}
-
-# Copies the prefix $1 as $2: Wine's program files as links to the model's,
-# which no one writes, every other file, which Wine may rewrite in place, as a
-# copy of its own (the server writes into a registry file that has a second
-# link). A file replaced as it is copied (a registry file that the model's
-# server has saved under a name of its own) is copied once more.
-copy_prefix() (
-  set -e
-  mkdir -p "$2"
-  copy=$(cd "$2" && pwd)
-  cd "$1"
-  lasting_prefix_entries -type d | (cd "$copy" && xargs -0 -r mkdir -p)
-  program_file=".*$wine_program_files"
-  lasting_prefix_entries -type f -regex "$program_file" | xargs -0 -r cp -l --parents -t "$copy"
-  lasting_prefix_entries ! -type d ! \( -type f -regex "$program_file" \) |
-    xargs -0 -r sh -c 'for entry; do cp -a --parents "$entry" "$0" 2>/dev/null || cp -a --parents "$entry" "$0"; done' "$copy"
-)
-
 prefix=$build/prefixes/$name
 output=$build/prefixes/$name.log
 wm_pid=
