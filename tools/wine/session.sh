@@ -77,13 +77,21 @@ start_session() {
   # Held by the session's display for as long as it runs.
   exec 9>"$build/wine-session.lock"
   if ! flock -n 9; then
+    # A run that has just taken the lock writes its name a moment later.
+    for _ in $(seq 20); do
+      [ -s "$session/owner" ] && break
+      sleep 0.1
+    done
     if owner_lives; then
       echo "wine-session: $build is in use by another run ($(describe_owner)); not starting a second one in it" >&2
       exit 1
     fi
     echo "wine-session: ending the session left by a run that is gone ($(cat "$session/started" 2>/dev/null || echo 'start unknown'))"
     end_session
-    flock -w 10 9
+    if ! flock -w 10 9; then
+      echo "wine-session: $build/wine-session.lock is still held, by no run of this build's session" >&2
+      exit 1
+    fi
   elif [ -d "$session" ]; then
     end_session
   fi
