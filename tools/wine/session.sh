@@ -112,7 +112,12 @@ make_prefix() (
   remove_prefix_without_32_bit_part "$1"
   [ ! -f "$1/system.reg" ] || exit 0
   mkdir -p "$1"
-  WINEPREFIX=$1 WINEARCH=$2 DISPLAY= bash "$here/prepare-prefix.sh" >/dev/null 2>&1 </dev/null 9>&-
+  if ! WINEPREFIX=$1 WINEARCH=$2 DISPLAY='' bash "$here/prepare-prefix.sh" >"$1.log" 2>&1 </dev/null 9>&-; then
+    echo "wine-session: making the prefix $1 failed:" >&2
+    cat "$1.log" >&2
+    exit 1
+  fi
+  rm -f "$1.log"
   WINEPREFIX=$1 wineserver -k >/dev/null 2>&1 || true
   WINEPREFIX=$1 wineserver -w
   share_wine_program_files "$build" "$1"
@@ -176,7 +181,7 @@ run_program() {
       make_prefix "$WINEPREFIX" "$WINEARCH"
       # Into files, not the build's pipe, which Wine's helper processes would
       # hold until the server ends.
-      DISPLAY= wine "$@" >"$output" 2>"$output.errors" </dev/null || status=$?
+      DISPLAY='' wine "$@" >"$output" 2>"$output.errors" </dev/null || status=$?
       cat "$output"
       [ $status -eq 0 ] || cat "$output.errors" >&2
       rm -f "$output" "$output.errors"
