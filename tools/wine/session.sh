@@ -149,6 +149,13 @@ start_server() {
     fi
     sleep 0.1
   done
+  # A first console program, as the tests' first ones are, before they start
+  # side by side.
+  if ! wine cmd /c exit >"$prefix/warm-up.log" 2>&1 </dev/null; then
+    echo "wine-session: a first program in $prefix failed:" >&2
+    cat "$prefix/warm-up.log" >&2
+    return 1
+  fi
   echo "Wine server of $prefix up"
 }
 
