@@ -21,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/env.sh"
 
 step=$1
-build=$2
+build=$(realpath -m "$2")
 session=$build/wine-session
 
 # A process as "PID START": its start time tells it from a later process
@@ -226,13 +226,14 @@ case $step in
     ;;
   start-server)
     require_own_session "not starting a server in it" 1
-    make_prefix "$3" "$4"
-    echo "$3" >>"$session/prefixes"
-    DISPLAY=$(cat "$session/display") start_server "$3" "$4" "$caller"
+    prefix=$(realpath -m "$3")
+    make_prefix "$prefix" "$4"
+    echo "$prefix" >>"$session/prefixes"
+    DISPLAY=$(cat "$session/display") start_server "$prefix" "$4" "$caller"
     ;;
   stop-server)
     require_own_session "leaving its server alone" 0
-    stop_wine_server "$3"
+    stop_wine_server "$(realpath -m "$3")"
     ;;
   run)
     shift 2
