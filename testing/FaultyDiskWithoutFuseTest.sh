@@ -9,14 +9,20 @@ folder=$1
 mkdir -p "$folder"
 log=$folder.log
 
+# In a mount namespace of its own whose /dev passes no mount on: "$@".
+# (unshare's own way, making the whole tree private, fails in a chroot,
+# whose root is no mount point.)
+in_private_dev() {
+  unshare --mount --propagation unchanged bash -c 'mount --make-rprivate /dev && exec "$@"' _ "$@"
+}
 # setup_without_fuse CI: the fixture's setup with /dev/fuse a plain file.
 setup_without_fuse() {
-  CI=$1 unshare --mount --propagation private bash -c \
+  CI=$1 in_private_dev bash -c \
     'mount --bind "$1" /dev/fuse && exec bash "$2/FaultyDiskFixture.sh" setup "$3"' \
     _ "$folder.not-a-device" "$here" "$folder/disk-fixture"
 }
 : >"$folder.not-a-device"
-if ! unshare --mount true 2>/dev/null; then
+if ! in_private_dev true 2>/dev/null; then
   echo "cannot make a mount namespace here, so cannot hide FUSE" >&2
   [ -n "${CI:-}" ] && [ "$CI" != false ] && exit 1
   exit 77
