@@ -52,15 +52,17 @@ done
 # there only, the rest is installed without them, and the Wine tests cannot
 # run. Elsewhere a Wine that does not install is an error.
 leave_out_wine_if_it_cannot_install() {
-  local trial rest=() p
-  trial=$(apt-get install -s -q "${missing[@]}" 2>&1 </dev/null) && return
+  local rest=() p trial why
+  apt-get install -s -q "${missing[@]}" >/dev/null 2>&1 </dev/null && return
   for p in "${missing[@]}"; do
     [[ " ${wine_packages[*]} " == *" $p "* ]] || rest+=("$p")
   done
   [ ${#rest[@]} -lt ${#missing[@]} ] || return 0
-  apt-get install -s -q "${rest[@]}" >/dev/null 2>&1 </dev/null || return 0
-  local why
-  why=$(grep -m 1 -E '^ +[^ ]+ : ' <<<"$trial" | sed 's/^ *//; s/  */ /g') || why=$(grep -m 1 '^E: ' <<<"$trial")
+  apt-get install -s -q ${rest[@]+"${rest[@]}"} >/dev/null 2>&1 </dev/null || return 0
+  # apt's solver ends its account with the package that breaks the other.
+  trial=$(apt-get install -s -q "${wine_packages[@]}" 2>&1 </dev/null) || true
+  why=$(grep -E ' (Breaks|Conflicts) ' <<<"$trial" | tail -n 1 | sed 's/^ *[0-9]*\. *//')
+  [ -n "$why" ] || why=$(grep -m 1 '^E: ' <<<"$trial" | sed 's/^E: //')
   echo "install-deps: ${wine_packages[*]} cannot be installed on $system today ($why): installing the rest; the Wine tests cannot run here" >&2
   missing=(${rest[@]+"${rest[@]}"})
 }
