@@ -1,13 +1,15 @@
 # cmake -DOUTPUT_DIR=... -P <build>/package.cmake, which sets BUILD_DIR,
-# SOURCE_DIR and PACKAGE_NAME and includes this script.
+# SOURCE_DIR, PACKAGE_NAME and LINK_MAP and includes this script.
 # The release package in OUTPUT_DIR: PACKAGE_NAME.zip with what the build
-# installs, in one folder of that name, and SHA256SUMS beside it with the
-# SHA-256 of the program and of the zip in sha256sum's format, both printed.
+# installs and NOTICES.txt, the licences of what the link whose map is
+# LINK_MAP took into the program, in one folder of that name, and SHA256SUMS
+# beside it with the SHA-256 of the program and of the zip in sha256sum's
+# format, both printed.
 # The zip is the same bytes from every build of the same sources: its file
 # times are the time SOURCE_DATE_EPOCH gives when it is set, else that of the
 # sources' commit; outside a git checkout (sources from an archive) without
 # SOURCE_DATE_EPOCH, 1980-01-01 00:00, the earliest a zip holds.
-foreach(setting BUILD_DIR SOURCE_DIR PACKAGE_NAME OUTPUT_DIR)
+foreach(setting BUILD_DIR SOURCE_DIR PACKAGE_NAME LINK_MAP OUTPUT_DIR)
   if(NOT DEFINED ${setting})
     message(FATAL_ERROR "The package step needs ${setting}: cmake -DOUTPUT_DIR=... -P <build>/package.cmake")
   endif()
@@ -37,6 +39,9 @@ file(REMOVE_RECURSE ${staging})
 file(REMOVE ${zip} ${OUTPUT_DIR}/SHA256SUMS)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${staging}/${PACKAGE_NAME}
   OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/make_notices.py ${LINK_MAP}
+    ${staging}/${PACKAGE_NAME}/NOTICES.txt
+  COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/make_zip.py ${staging} ${zip} ${epoch}
   COMMAND_ERROR_IS_FATAL ANY)
 

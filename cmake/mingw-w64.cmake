@@ -1,7 +1,7 @@
 # Cross-compiles for Windows with Debian's mingw-w64, win32 thread model: its
 # runtime calls only what Windows XP has (GCC 13 and later's, but for the
-# calls of Vista's that the build keeps out: see CMakeLists.txt and
-# app/RuntimeGetThreadId.cpp), where the posix model's thread library asks for
+# calls of Vista's that the build keeps out: see runtime/RuntimeFixes.cpp),
+# where the posix model's thread library asks for
 # Vista's GetTickCount64 and XP refuses to start the program.
 # TORUGA_WINDOWS_ARCH picks the target: i686, the shipped 32-bit program that
 # runs on every Windows and in every Wine prefix, or x86_64.

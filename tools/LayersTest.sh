@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 layers=(
   "bench"
-  "app tools/demo tools/wine fuzz"
+  "app program-file tools/demo tools/wine fuzz"
   "testing"
   "ui"
   "automation"
@@ -48,6 +48,6 @@ while IFS= read -r -d '' file; do
     echo "$file includes $included: ${to#* }/ is not below ${from#* }/"
     failures=1
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find app automation bench fuzz platform save testing tools ui \
+done < <(find app automation bench fuzz platform program-file runtime save testing tools ui \
   -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' -o -name '*.rc' \) -print0)
 exit $failures

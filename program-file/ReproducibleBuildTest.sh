@@ -18,7 +18,7 @@ setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 rm -rf "$copy"
 mkdir -p "$copy"
 (cd "$source" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -p -t "$copy")
-touch -d '2001-02-03 04:05:06' "$copy"/README*.md "$copy"/docs/*.png
+touch -d '2001-02-03 04:05:06' "$copy"/LICENSE "$copy"/README*.md "$copy"/docs/*.png
 cmake -S "$copy" -B "$work/other-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$copy/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE="$(setting CMAKE_BUILD_TYPE)" -DTORUGA_WINDOWS_ARCH="$(setting TORUGA_WINDOWS_ARCH)" >/dev/null
 
