@@ -9,6 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 
+# The build's Wine session, taken before anything is built: a run in this
+# build that holds it already (a ctest) makes the benchmark stop at once,
+# naming that run.
+session=tools/wine/session.sh
+bash $session start "$PWD/build" >/dev/null
+trap 'bash $session stop "$PWD/build"' EXIT
+
 cmake --preset windows >/dev/null
 cmake --build --preset bench
 
@@ -21,15 +28,7 @@ if ! grep -qaw GetOpenFileNameW build/app/TorugaEdit.exe || grep -qw __wargv <<<
   exit 1
 fi
 
-# The Wine session the tests' fixtures make, for the benchmark alone.
-session=tools/wine/session.sh
-stop_session() {
-  bash $session stop-server "$PWD/build/wineprefix"
-  bash $session stop-display "$PWD/build"
-}
-trap stop_session EXIT
-bash $session start-display "$PWD/build" >/dev/null
-bash $session start-server "$PWD/build/wineprefix" build/wine-run.sh >/dev/null
+bash $session start-server "$PWD/build" "$PWD/build/wineprefix" win64 >/dev/null
 
 echo "== benchmark ($(nproc) cores, $(WINEDEBUG=-all wine --version 2>/dev/null))"
 # A Wine program whose server goes away ends with 0 all the same: the run

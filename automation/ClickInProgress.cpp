@@ -14,7 +14,17 @@ std::set<ULONG_PTR>& AnsweredClicks() {
   return answered;
 }
 
-void CALLBACK NoteAnswer(HWND, UINT, ULONG_PTR serial, LRESULT) { AnsweredClicks().insert(serial); }
+CallbackFailure& AnswerFailure() {
+  static CallbackFailure failure;
+  return failure;
+}
+
+void CALLBACK NoteAnswer(HWND, UINT, ULONG_PTR serial, LRESULT) noexcept {
+  AnswerFailure().Run([serial] {
+    AnsweredClicks().insert(serial);
+    return true;
+  });
+}
 
 ULONG_PTR NextSerial() {
   static ULONG_PTR serial = 0;
@@ -33,5 +43,6 @@ bool ClickInProgress::HasEnded() const {
   // The answer arrives as a callback while this thread looks at its messages.
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  AnswerFailure().RethrowIfAny();
   return AnsweredClicks().count(serial_) != 0;
 }

@@ -9,15 +9,22 @@
 namespace {
 
 std::string FormTextOf(HMODULE program) {
-  std::vector<std::wstring> names;
+  struct Listing {
+    std::vector<std::wstring> names;
+    CallbackFailure failure;
+  } listing;
   EnumResourceNamesW(
       program, RT_RCDATA,
-      [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) CALLBACK -> BOOL {
-        auto& list = *reinterpret_cast<std::vector<std::wstring>*>(found);
-        if (!IS_INTRESOURCE(name)) list.emplace_back(name);
-        return TRUE;
+      [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) noexcept CALLBACK -> BOOL {
+        auto& l = *reinterpret_cast<Listing*>(found);
+        return l.failure.Run([&] {
+          if (!IS_INTRESOURCE(name)) l.names.emplace_back(name);
+          return true;
+        });
       },
-      reinterpret_cast<LONG_PTR>(&names));
+      reinterpret_cast<LONG_PTR>(&listing));
+  listing.failure.RethrowIfAny();
+  const std::vector<std::wstring>& names = listing.names;
   if (names.size() != 1) throw DriverError("the program holds " + std::to_string(names.size()) + " form descriptions");
   HRSRC resource = FindResourceW(program, names.front().c_str(), RT_RCDATA);
   HGLOBAL loaded = resource != nullptr ? LoadResource(program, resource) : nullptr;

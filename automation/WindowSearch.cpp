@@ -1,18 +1,23 @@
 #include "automation/WindowSearch.h"
 
+#include "automation/DriverError.h"
+
 namespace {
 
 struct ProcessWindows {
   DWORD processId;
   std::vector<HWND> windows;
+  CallbackFailure failure;
 };
 
-BOOL CALLBACK CollectWindowOfProcess(HWND window, LPARAM state) {
+BOOL CALLBACK CollectWindowOfProcess(HWND window, LPARAM state) noexcept {
   auto& search = *reinterpret_cast<ProcessWindows*>(state);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search.processId) search.windows.push_back(window);
-  return TRUE;
+  return search.failure.Run([&] {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.processId) search.windows.push_back(window);
+    return true;
+  });
 }
 
 struct ControlIdSearch {
@@ -20,7 +25,7 @@ struct ControlIdSearch {
   HWND found;
 };
 
-BOOL CALLBACK StopAtControlId(HWND window, LPARAM state) {
+BOOL CALLBACK StopAtControlId(HWND window, LPARAM state) noexcept {
   auto& search = *reinterpret_cast<ControlIdSearch*>(state);
   if (GetDlgCtrlID(window) != search.id) return TRUE;
   search.found = window;
@@ -30,8 +35,9 @@ BOOL CALLBACK StopAtControlId(HWND window, LPARAM state) {
 }  // namespace
 
 std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
-  ProcessWindows search{processId, {}};
+  ProcessWindows search{processId, {}, {}};
   EnumWindows(CollectWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+  search.failure.RethrowIfAny();
   return search.windows;
 }
 

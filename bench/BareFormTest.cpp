@@ -1,102 +1,137 @@
-// The bare window's table, generated from the form file by its own small
-// reader, against the form as the editor's reader parses it: the same
-// windows in the same order, each with the editor's place, size, text, font
-// height and colour.
+// The bare window's table against the editor's own window, which the editor
+// builds from the same form with its own components: the same windows in the
+// same order, each with the editor's parent, class, place, size, text,
+// visibility and list length. What the editor's windows do not tell from
+// outside (the font, the colour) is taken from the form as the editor's
+// program holds it. Nothing here reads the form the way the table's
+// generator does, so a fault of its reading shows.
 #include <gtest/gtest.h>
+#include <windows.h>
 
-#include <fstream>
+#include <commctrl.h>
+
+#include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BareForm.h"
-#include "platform/form/FormDescription.h"
+#include "ChildProgram.h"
+#include "EditorSession.h"
+#include "automation/EditorDriver.h"
+#include "automation/FormComponents.h"
+#include "automation/WindowSearch.h"
+#include "platform/core/WideText.h"
 #include "platform/form/PropertyValues.h"
+#include "testing/FileChecks.h"
+#include "testing/system/TemporaryFolder.h"
+#include "tools/sample-save/SampleSave.h"
 
 namespace {
 
-int IntegerOr(const FormObject& object, std::wstring_view name, int otherwise) {
-  const FormProperty* property = FindProperty(object, name);
-  return property != nullptr ? IntegerValue(*property) : otherwise;
-}
-
-std::wstring TextOf(const FormObject& object) {
-  if (const FormProperty* lines = FindProperty(object, L"Lines")) {
-    std::wstring text;
-    for (const std::wstring& line : StringListValue(*lines)) text += (text.empty() ? L"" : L"\r\n") + line;
-    return text;
-  }
-  for (const wchar_t* name : {L"Caption", L"Text"}) {
-    if (const FormProperty* property = FindProperty(object, name)) return StringValue(*property);
-  }
-  return L"";
-}
-
-struct Window {
+// The object of that name in the form and the font height that holds for it:
+// its own, or the nearest one above it.
+struct FoundObject {
   const FormObject* object;
-  int parent;
   int fontHeight;
-  bool visible;
 };
 
-// In the order of the file, without the file dialog, which has no window.
-void CollectWindows(const FormObject& object, int parent, int fontHeight, const std::wstring& activePage,
-                    std::vector<Window>& windows) {
-  if (object.className == L"TOpenDialog") return;
-  const int height = IntegerOr(object, L"Font.Height", fontHeight);
-  const bool visible = object.className != L"TTabSheet" || object.name == activePage;
-  windows.push_back({&object, parent, height, visible});
-  const FormProperty* active = FindProperty(object, L"ActivePage");
-  const int index = static_cast<int>(windows.size()) - 1;
+std::optional<FoundObject> FindInForm(const FormObject& object, std::wstring_view name, int fontHeight) {
+  if (const FormProperty* height = FindProperty(object, L"Font.Height")) fontHeight = IntegerValue(*height);
+  if (object.name == name) return FoundObject{&object, fontHeight};
   for (const FormObject& child : object.children) {
-    CollectWindows(child, index, height, active != nullptr ? IdentifierValue(*active) : L"", windows);
+    if (auto found = FindInForm(child, name, fontHeight)) return found;
   }
+  return std::nullopt;
 }
 
+RECT InParent(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// The editor over a copy of the sample save, which it must leave as it is.
 class BareFormTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream file(TORUGA_FORM_FILE, std::ios::binary);
-    ASSERT_TRUE(file) << "cannot read " << TORUGA_FORM_FILE;
-    form_ = ParseFormDescription(std::string(std::istreambuf_iterator<char>(file), {}));
-    for (const FormObject& child : form_.children) {
-      CollectWindows(child, -1, IntegerValue(*FindProperty(form_, L"Font.Height")), L"", windows_);
-    }
+    WriteWholeFile(save_, MakeSampleSave());
+    editor_.emplace("the editor", program_, save_, StringValue(*FindProperty(form_, L"Caption")));
+    session_.emplace(editor_->MainWindow(), components_);
   }
 
-  FormObject form_;
-  std::vector<Window> windows_;
+  void TearDown() override {
+    session_.reset();
+    editor_.reset();
+    EXPECT_TRUE(FileHolds(save_, MakeSampleSave()));
+  }
+
+  const std::wstring program_ = BuiltProgramPath(L"bench\\TorugaEditBench.exe");
+  const FormComponents components_ = ReadFormComponents(program_);
+  const FormObject& form_ = components_.form;
+  TemporaryFolder folder_;
+  const std::wstring save_ = folder_.PathOf(L"editor.QRM");
+  std::optional<ChildProgram> editor_;
+  std::optional<EditorSession> session_;
 };
 
 TEST_F(BareFormTest, TheFormItself) {
-  EXPECT_EQ(kBareFormCaption, StringValue(*FindProperty(form_, L"Caption")));
-  EXPECT_EQ(kBareFormWidth, IntegerValue(*FindProperty(form_, L"Width")));
-  EXPECT_EQ(kBareFormHeight, IntegerValue(*FindProperty(form_, L"Height")));
+  EXPECT_EQ(kBareFormCaption, session_->Text(form_.name));
+  RECT frame;
+  ASSERT_TRUE(GetWindowRect(session_->MainWindow(), &frame));
+  EXPECT_EQ(kBareFormWidth, frame.right - frame.left);
+  EXPECT_EQ(kBareFormHeight, frame.bottom - frame.top);
   EXPECT_EQ(kBareFontName, StringValue(*FindProperty(form_, L"Font.Name")));
   EXPECT_EQ(kBareFormFontHeight, IntegerValue(*FindProperty(form_, L"Font.Height")));
 }
 
-TEST_F(BareFormTest, EveryWindowAsTheFormDescribesIt) {
-  ASSERT_EQ(std::size(kBareComponents), windows_.size());
-  for (std::size_t i = 0; i < windows_.size(); ++i) {
-    const FormObject& object = *windows_[i].object;
-    const BareComponent& bare = kBareComponents[i];
-    SCOPED_TRACE(testing::Message() << "window " << i);
-    EXPECT_EQ(bare.name, object.name);
-    EXPECT_EQ(bare.parent, windows_[i].parent);
-    EXPECT_EQ(bare.kind == BareKind::Page, object.className == L"TTabSheet");
+TEST_F(BareFormTest, EveryWindowAsTheEditorShowsIt) {
+  // The editor's components that have a window, by their control IDs, which
+  // follow the form depth first.
+  std::vector<std::pair<int, std::wstring>> byId;
+  for (const auto& [name, id] : components_.ids) {
+    if (FindComponent(session_->MainWindow(), components_, name) != nullptr) byId.emplace_back(id, name);
+  }
+  std::sort(byId.begin(), byId.end());
+  std::vector<std::wstring> editorNames;
+  for (const auto& [id, name] : byId) editorNames.push_back(name);
+  std::vector<std::wstring> bareNames;
+  for (const BareComponent& bare : kBareComponents) bareNames.emplace_back(bare.name);
+  ASSERT_EQ(bareNames, editorNames);
+
+  for (const BareComponent& bare : kBareComponents) {
+    SCOPED_TRACE(ToUtf8(bare.name));
+    const std::optional<FoundObject> found =
+        FindInForm(form_, bare.name, IntegerValue(*FindProperty(form_, L"Font.Height")));
+    ASSERT_TRUE(found);
+    const HWND window = session_->Component(bare.name);
+    const HWND parent =
+        bare.parent < 0 ? session_->MainWindow() : session_->Component(kBareComponents[bare.parent].name);
+    EXPECT_EQ(GetParent(window), parent);
     if (bare.kind != BareKind::Page) {
-      EXPECT_EQ(bare.left, IntegerOr(object, L"Left", -1));
-      EXPECT_EQ(bare.top, IntegerOr(object, L"Top", -1));
-      EXPECT_EQ(bare.width, IntegerOr(object, L"Width", -1));
-      EXPECT_EQ(bare.height, IntegerOr(object, L"Height", -1));
+      const RECT rect = InParent(window);
+      EXPECT_EQ(bare.left, rect.left);
+      EXPECT_EQ(bare.top, rect.top);
+      // The editor gives a label the room of its caption, and the list's field
+      // the height its font needs (under Wine a pixel more): their figures are
+      // the form's.
+      const auto formFigure = [&](const wchar_t* name) { return IntegerValue(*FindProperty(*found->object, name)); };
+      const bool sizedByText = bare.kind == BareKind::Label;
+      EXPECT_EQ(bare.width, sizedByText ? formFigure(L"Width") : rect.right - rect.left);
+      EXPECT_EQ(bare.height, sizedByText || bare.kind == BareKind::ComboBox ? formFigure(L"Height")
+                                                                            : rect.bottom - rect.top);
     }
-    EXPECT_EQ(bare.text, TextOf(object));
-    EXPECT_EQ(bare.fontHeight, windows_[i].fontHeight);
-    const FormProperty* color = FindProperty(object, L"Color");
+    EXPECT_EQ(bare.text, session_->Text(bare.name));
+    EXPECT_EQ(bare.visible, (GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0);
+    if (bare.kind == BareKind::ComboBox) {
+      EXPECT_EQ(bare.dropDownCount, session_->Send(window, CB_GETMINVISIBLE));
+    }
+    EXPECT_EQ(bare.fontHeight, found->fontHeight);
+    const FormProperty* color = FindProperty(*found->object, L"Color");
     EXPECT_EQ(bare.buttonFace, color != nullptr && IdentifierValue(*color) == L"clBtnFace");
-    EXPECT_EQ(bare.dropDownCount, IntegerOr(object, L"DropDownCount", 0));
-    EXPECT_EQ(bare.visible, windows_[i].visible);
   }
 }
 
@@ -106,13 +141,11 @@ TEST_F(BareFormTest, EachKindIsTheEditorsClass) {
       {BareKind::Edit, L"TEdit"},     {BareKind::Button, L"TButton"},     {BareKind::ComboBox, L"TComboBox"},
       {BareKind::Memo, L"TMemo"},
   };
-  ASSERT_EQ(std::size(kBareComponents), windows_.size());
-  for (std::size_t i = 0; i < windows_.size(); ++i) {
-    for (const auto& [kind, className] : kinds) {
-      if (kBareComponents[i].kind == kind) {
-        EXPECT_EQ(className, windows_[i].object->className) << "window " << i;
-      }
-    }
+  for (const BareComponent& bare : kBareComponents) {
+    const auto kind = std::find_if(std::begin(kinds), std::end(kinds),
+                                   [&](const auto& entry) { return entry.first == bare.kind; });
+    ASSERT_NE(kind, std::end(kinds));
+    EXPECT_EQ(kind->second, ClassOf(session_->Component(bare.name))) << ToUtf8(bare.name);
   }
 }
 

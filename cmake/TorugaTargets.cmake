@@ -12,6 +12,13 @@
 # tests' place, which so comes up before them and goes after them.
 # TIMEOUT gives each test that many seconds instead of 120.
 # IN_32_BIT_PREFIX runs the tests in the build's 32-bit Wine prefix.
+# Without TORUGA_LIST_TESTS_UNDER_WINE the Windows test programs are built but
+# not listed, so their tests are not in CTest's list: for a system on which
+# Wine cannot be installed.
+option(TORUGA_LIST_TESTS_UNDER_WINE "List each Windows test program's tests as it is built, by running it under Wine" ON)
+if(CMAKE_CROSSCOMPILING AND NOT TORUGA_LIST_TESTS_UNDER_WINE)
+  message(STATUS "The Windows test programs are built, their tests left for a build with Wine: listing them runs them under Wine (TORUGA_LIST_TESTS_UNDER_WINE is OFF)")
+endif()
 function(toruga_add_test name)
   cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "FIXTURE;TIMEOUT" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
@@ -21,6 +28,9 @@ function(toruga_add_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} test_main toruga_flags)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main toruga_flags)
+  endif()
+  if(CMAKE_CROSSCOMPILING AND NOT TORUGA_LIST_TESTS_UNDER_WINE)
+    return()
   endif()
   set(fixture ${T_FIXTURE})
   if(CMAKE_CROSSCOMPILING)

@@ -7,13 +7,15 @@
 #                                        FOLDER/faults
 #   FaultyDiskFixture.sh cleanup FOLDER  unmounts it and removes FOLDER
 # Where it cannot be mounted (no /dev/fuse, no libfuse3, no mount rights),
-# setup still succeeds and leaves the reason in FOLDER/why-not-mounted for the
-# test to skip with.
+# setup fails in CI and elsewhere leaves the reason for the tests to skip with
+# (cannot-mount.sh).
 set -eu
 action=$1
 folder=$2
 disk=$folder/disk
-source_file=$(cd "$(dirname "$0")" && pwd)/faulty-disk/FaultyDisk.c
+here=$(cd "$(dirname "$0")" && pwd)
+source_file=$here/faulty-disk/FaultyDisk.c
+source "$here/cannot-mount.sh"
 
 unmount() {
   mountpoint -q "$disk" 2>/dev/null || return 0
@@ -25,25 +27,20 @@ unmount() {
   fusermount3 -u -z "$disk"
 }
 
-cannot() {
-  echo "$1" >"$folder/why-not-mounted"
-  exit 0
-}
-
 case $action in
   setup)
     unmount
     trap '[ $? = 0 ] || unmount' EXIT
     rm -rf "$folder"
     mkdir -p "$disk" "$folder/backing"
-    [ -c /dev/fuse ] || cannot "no /dev/fuse on this system"
-    command -v fusermount3 >/dev/null || cannot "no fusermount3 (Debian's fuse3)"
-    cflags=$(pkg-config --cflags --libs fuse3 2>/dev/null) || cannot "no libfuse3 to build the file system with (Debian's libfuse3-dev)"
+    [ -c /dev/fuse ] || cannot_mount "$folder" "no /dev/fuse on this system"
+    command -v fusermount3 >/dev/null || cannot_mount "$folder" "no fusermount3 (Debian's fuse3)"
+    cflags=$(pkg-config --cflags --libs fuse3 2>/dev/null) || cannot_mount "$folder" "no libfuse3 to build the file system with (Debian's libfuse3-dev)"
     # shellcheck disable=SC2086
     cc -O2 -Wall -Wextra -Werror -o "$folder/faulty-disk" "$source_file" $cflags
     : >"$folder/faults"
     if ! reason=$("$folder/faulty-disk" "$folder/backing" "$folder/faults" "$disk" 2>&1); then
-      cannot "cannot mount a FUSE file system here: ${reason%%$'\n'*}"
+      cannot_mount "$folder" "cannot mount a FUSE file system here: ${reason%%$'\n'*}"
     fi
     mountpoint -q "$disk"
     ;;

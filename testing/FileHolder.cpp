@@ -14,10 +14,11 @@
 // the code when it cannot open the file (2 for wrong arguments).
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
-#include "WordWrite.h"
+#include "testing/WordWrite.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ int wmain(int argc, wchar_t** argv) {
   if (opened != ERROR_SUCCESS) return static_cast<int>(opened);
   long offset = 0;
   unsigned word = 0;
-  while (std::scanf("%ld %u", &offset, &word) == 2) Answer(WriteWordAt(file, offset, word));
+  while (std::scanf("%ld %u", &offset, &word) == 2) {
+    Answer(WriteWordAt(file, offset, static_cast<std::uint16_t>(word)));
+  }
   Sleep(INFINITE);
   return 0;
 }

@@ -4,15 +4,15 @@
 #   FullDiskFixture.sh setup FOLDER LAYOUT  mounts FOLDER/disk and fills it;
 #                                           LAYOUT is the FullDiskLayout program
 #   FullDiskFixture.sh cleanup FOLDER       unmounts it and removes FOLDER
-# Where mounting is impossible (not root, no mount rights), setup still
-# succeeds and leaves the reason in FOLDER/why-not-mounted for the test to skip
-# with.
+# Where mounting is impossible (not root, no mount rights), setup fails in CI
+# and elsewhere leaves the reason for the test to skip with (cannot-mount.sh).
 set -eu
 action=$1
 folder=$2
 layout=${3:-}
 disk=$folder/disk
 save=$disk/雷鳴城S1.QRM
+source "$(dirname "$0")/cannot-mount.sh"
 
 unmount() {
   mountpoint -q "$disk" || return 0
@@ -43,8 +43,7 @@ case $action in
     rm -rf "$folder"
     mkdir -p "$disk"
     if ! reason=$(mount -t tmpfs -o size=1m,mode=0755 tmpfs "$disk" 2>&1); then
-      echo "cannot mount a small file system here: ${reason%%$'\n'*}" >"$folder/why-not-mounted"
-      exit 0
+      cannot_mount "$folder" "cannot mount a small file system here: ${reason%%$'\n'*}"
     fi
     make_sparse_save
     # dd ends with "No space left on device", which is the point.

@@ -10,10 +10,11 @@
 // (2 for wrong arguments).
 #include <windows.h>
 
+#include <cstdint>
 #include <cwchar>
 #include <string_view>
 
-#include "WordWrite.h"
+#include "testing/WordWrite.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ DWORD WriteWord(const wchar_t* path, const wchar_t* offsetText, const wchar_t* w
       CreateFileW(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return GetLastError();
   const DWORD error = WriteWordAt(file, static_cast<LONG>(std::wcstol(offsetText, nullptr, 10)),
-                                  static_cast<unsigned>(std::wcstoul(wordText, nullptr, 10)));
+                                  static_cast<std::uint16_t>(std::wcstoul(wordText, nullptr, 10)));
   CloseHandle(file);
   return error;
 }

@@ -5,14 +5,18 @@
 
 #include <windows.h>
 
-// Writes the word at offset, low byte first. Returns the system's error code,
-// ERROR_SUCCESS when both bytes were written.
-inline DWORD WriteWordAt(HANDLE file, LONG offset, unsigned word) {
-  const BYTE bytes[2] = {static_cast<BYTE>(word & 0xFF), static_cast<BYTE>(word >> 8)};
+#include <cstdint>
+
+#include "save/ByteOrder.h"
+
+// Writes the word at offset in the save's byte order. Returns the system's
+// error code, ERROR_SUCCESS when both bytes were written.
+inline DWORD WriteWordAt(HANDLE file, LONG offset, std::uint16_t word) {
+  const auto bytes = ToLittleEndian(word);
   DWORD written = 0;
   if (SetFilePointer(file, offset, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER ||
-      !WriteFile(file, bytes, 2, &written, nullptr)) {
+      !WriteFile(file, bytes.data(), bytes.size(), &written, nullptr)) {
     return GetLastError();
   }
-  return written == 2 ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
+  return written == bytes.size() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }

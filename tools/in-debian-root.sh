@@ -5,7 +5,11 @@
 # The root is made anew with Debian's debootstrap (its minimal variant, with git
 # and the certificate authorities' package) for DEBIAN_RELEASE (trixie, Debian
 # 13, by default), from the Debian mirror this machine's apt uses, or from
-# DEBIAN_MIRROR. It trusts this machine's own certificate authorities.
+# DEBIAN_MIRROR, with the suites of it that the mirror serves; a mirror whose
+# copy of the release has passed its Valid-Until date is used only with
+# DEBIAN_ACCEPT_EXPIRED=1. It trusts this machine's own certificate
+# authorities. --sources prints the root's apt sources and settings, and
+# makes no root.
 # It lives in a folder under ${TMPDIR:-/var/tmp} (on disk: it grows to several
 # GB), outside the checkout, and is deleted at the end, also when this script is
 # killed. What Wine, Xvfb and the tests' mounted disks need (/dev, /proc, /sys,
@@ -46,7 +50,8 @@ host_apt_sources() {
 
 # The root's sources: with DEBIAN_MIRROR that one, otherwise this Debian's own
 # with its release's name replaced (bookworm, bookworm-updates and
-# bookworm-security become trixie's).
+# bookworm-security become trixie's); which of them the mirror serves is
+# checked below.
 root_sources() {
   if [ -n "${DEBIAN_MIRROR:-}" ]; then
     echo "deb $DEBIAN_MIRROR $release main"
@@ -60,6 +65,44 @@ root_sources() {
       sub(/\/+$/, "", $1); sub("^" from, to, $2); line = "deb " $1 " " $2 " main"
       if (!seen[line]++) print line
     }'
+}
+
+# The root's apt sources, its mirror and its apt settings (the variables
+# sources, mirror and apt_settings), of the suites of root_sources that the
+# mirror serves: a release has no -updates or -security suite before it is
+# released, and sid and experimental never have one. Each one's release file
+# also says until when the mirror's copy of it is current.
+choose_sources() {
+  local release_file fetched uri suite valid_until now served=() absent=() expired=()
+  sources=$(root_sources)
+  mirror=$(awk -v r="$release" '$3 == r { print $2; exit }' <<<"$sources")
+  [ -n "$mirror" ] || fail "cannot tell which Debian mirror this machine's apt uses; name one in DEBIAN_MIRROR"
+  release_file=$(mktemp)
+  now=$(date +%s)
+  while read -r _ uri suite _; do
+    if ! fetched=$(/usr/lib/apt/apt-helper download-file "$uri/dists/$suite/Release" "$release_file" 2>&1 </dev/null); then
+      case $fetched in
+        *"404"*"Not Found"* | *"File not found"*) absent+=("$suite"); continue ;;
+        *) rm -f "$release_file"; fail "cannot read $uri/dists/$suite/Release: $(grep -m 1 '^E: ' <<<"$fetched")" ;;
+      esac
+    fi
+    served+=("deb $uri $suite main")
+    valid_until=$(sed -n 's/^Valid-Until: //p' "$release_file")
+    if [ -n "$valid_until" ] && [ "$(date -d "$valid_until" +%s)" -lt "$now" ]; then
+      expired+=("$suite since $(date -u -d "$valid_until" +%F)")
+    fi
+  done <<<"$sources"
+  rm -f "$release_file"
+  [[ " ${absent[*]} " != *" $release "* ]] || fail "$mirror serves no Debian $release"
+  [ ${#absent[@]} -eq 0 ] || say "the mirror serves no ${absent[*]}: the root's sources leave them out"
+  sources=$(printf '%s\n' "${served[@]}")
+  apt_settings=
+  if [ ${#expired[@]} -gt 0 ]; then
+    [ "${DEBIAN_ACCEPT_EXPIRED:-}" = 1 ] ||
+      fail "the mirror's copy is out of date (Valid-Until passed: ${expired[*]}); DEBIAN_ACCEPT_EXPIRED=1 uses it all the same"
+    say "using the mirror's out-of-date copy, as DEBIAN_ACCEPT_EXPIRED=1 asks (Valid-Until passed: ${expired[*]})"
+    apt_settings='Acquire::Check-Valid-Until "false";'
+  fi
 }
 
 # Deletes the folder of the root from this mount namespace, where its /dev,
@@ -79,8 +122,8 @@ remove_work() {
 # there. When this process ends, the kernel ends every other one in the
 # namespace, and its mounts go with the last.
 in_namespace() {
-  local work=$1 release=$2 mirror=$3 sources=$4 keyring=$5 clone=$6 passed=$7
-  shift 7
+  local work=$1 release=$2 mirror=$3 sources=$4 keyring=$5 clone=$6 passed=$7 apt_settings=$8
+  shift 8
   local root=$work/root started=$SECONDS
   mkdir -m 0755 "$root"
   if ! debootstrap --variant=minbase --include=git,ca-certificates --keyring="$keyring" \
@@ -112,6 +155,7 @@ in_namespace() {
   mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/tmp"
 
   printf '%s\n' "$sources" >"$root/etc/apt/sources.list"
+  [ -z "$apt_settings" ] || printf '%s\n' "$apt_settings" >"$root/etc/apt/apt.conf.d/90in-debian-root"
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
   if [ -d /usr/local/share/ca-certificates ]; then
     cp -a /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
@@ -139,22 +183,26 @@ esac
 
 if [ $# -eq 0 ]; then
   echo "usage: $0 COMMAND [ARG...]   (for one, $0 ./test.sh)" >&2
+  echo "       $0 --sources   (the root's apt sources and settings, without making it)" >&2
   exit 2
+fi
+release=${DEBIAN_RELEASE:-trixie}
+if [ "$1" = --sources ]; then
+  choose_sources
+  printf '%s\n' "$sources" ${apt_settings:+"$apt_settings"}
+  exit
 fi
 into_root=(CI CTEST_PARALLEL_LEVEL http_proxy https_proxy no_proxy)
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo --preserve-env="$(IFS=,; echo "${into_root[*]},TMPDIR,DEBIAN_RELEASE,DEBIAN_MIRROR")" -- "$0" "$@"
+  exec sudo --preserve-env="$(IFS=,; echo "${into_root[*]},TMPDIR,DEBIAN_RELEASE,DEBIAN_MIRROR,DEBIAN_ACCEPT_EXPIRED")" -- "$0" "$@"
 fi
 PATH=$PATH:/usr/sbin:/sbin
-release=${DEBIAN_RELEASE:-trixie}
 keyring=/usr/share/keyrings/debian-archive-keyring.gpg
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 # Where the clone lies in the root.
 clone=/srv/TorugaEdit
 
-sources=$(root_sources)
-mirror=$(awk -v r="$release" '$3 == r { print $2; exit }' <<<"$sources")
-[ -n "$mirror" ] || fail "cannot tell which Debian mirror this machine's apt uses; name one in DEBIAN_MIRROR"
+choose_sources
 if ! command -v debootstrap >/dev/null || [ ! -f "$keyring" ]; then
   say "installing debootstrap"
   DEBIAN_FRONTEND=noninteractive apt-get update -q </dev/null
@@ -199,7 +247,7 @@ say "$release from $mirror, the commit $("${as_owner[@]}" log -1 --format='%h (%
 started=$SECONDS
 setpriv --pdeathsig KILL \
   unshare --mount --propagation private --pid --fork --kill-child --ipc \
-  "$0" --in-namespace "$work" "$release" "$mirror" "$sources" "$keyring" "$clone" "${into_root[*]}" "$@" <&0 &
+  "$0" --in-namespace "$work" "$release" "$mirror" "$sources" "$keyring" "$clone" "${into_root[*]}" "$apt_settings" "$@" <&0 &
 namespace=$!
 status=0
 wait "$namespace" || status=$?

@@ -20,6 +20,7 @@
 #include "testing/GameInstallation.h"
 #include "testing/system/ReadOnlyMark.h"
 #include "testing/system/RegistryKeyForTest.h"
+#include "ui/StatComponents.h"
 
 namespace {
 
@@ -331,7 +332,6 @@ TEST_P(WithoutASave, TheBoxSaysWhatStandsInTheWay) {
 INSTANTIATE_TEST_SUITE_P(
     Startup, WithoutASave,
     testing::Values(
-        ButtonWithoutASave{"FieldWrite", 0, {L"SOLDIER1"}, L"b17", kNoSave},
         ButtonWithoutASave{"WriteAll", 0, {L"LV1", L"ATIME1"}, L"Button2", kNoSave},
         ButtonWithoutASave{"FillConvertsFirst", 0, {L"Edit1"}, L"Button3", kNotAnInteger},
         ButtonWithoutASave{"AllCharactersWrite", 1, {L"DF2"}, L"Button8", kNoSave},
@@ -339,6 +339,17 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonWithoutASave{"AllCharactersFillConvertsFirst", 1, {L"Edit2"}, L"Button12", kNotAnInteger},
         ButtonWithoutASave{"BudgetConvertsFirst", 2, {L"Edit3"}, L"Button13", kNotAnInteger}),
     ButtonLabel);
+
+// b11 to b18, each with the text in its own field.
+std::vector<ButtonWithoutASave> FieldWriteButtons() {
+  std::vector<ButtonWithoutASave> buttons;
+  for (const StatComponents& stat : kStatComponents) {
+    buttons.push_back({stat.keyName, 0, {stat.characterEdit}, stat.fieldButton, kNoSave});
+  }
+  return buttons;
+}
+
+INSTANTIATE_TEST_SUITE_P(FieldWrites, WithoutASave, testing::ValuesIn(FieldWriteButtons()), ButtonLabel);
 
 // Folders that the test makes one inside the other, as deep as it asks, and
 // removes at the end with whatever it put in the deepest.

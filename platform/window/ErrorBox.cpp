@@ -16,25 +16,34 @@ HWND boxOwner = nullptr;
 std::wstring boxTitle;
 
 // The enabled, visible windows of this thread other than the box's owner,
-// which the box disables itself.
-std::vector<HWND> DisableOtherWindows(HWND owner) {
-  std::vector<HWND> disabled;
-  struct Context {
-    HWND owner;
-    std::vector<HWND>* disabled;
-  } context{owner, &disabled};
+// which the box disables itself. The walk calls back from user32, where no
+// exception may pass: the room for the list is made before it, from a count.
+std::vector<HWND> OtherEnabledWindows(HWND owner) {
+  const DWORD thread = GetCurrentThreadId();
+  std::size_t count = 0;
   EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM parameter) CALLBACK -> BOOL {
-        auto& c = *reinterpret_cast<Context*>(parameter);
-        if (window != c.owner && IsWindowVisible(window) && IsWindowEnabled(window)) {
-          EnableWindow(window, FALSE);
-          c.disabled->push_back(window);
-        }
+      thread,
+      [](HWND, LPARAM counted) noexcept CALLBACK -> BOOL {
+        ++*reinterpret_cast<std::size_t*>(counted);
         return TRUE;
       },
-      reinterpret_cast<LPARAM>(&context));
-  return disabled;
+      reinterpret_cast<LPARAM>(&count));
+  struct Listing {
+    HWND owner;
+    std::vector<HWND> windows;
+  } listing{owner, {}};
+  listing.windows.reserve(count);
+  EnumThreadWindows(
+      thread,
+      [](HWND window, LPARAM parameter) noexcept CALLBACK -> BOOL {
+        auto& l = *reinterpret_cast<Listing*>(parameter);
+        if (window == l.owner || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+        if (l.windows.size() == l.windows.capacity()) return FALSE;  // only a window made since the count
+        l.windows.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&listing));
+  return std::move(listing.windows);
 }
 
 }  // namespace
@@ -50,7 +59,8 @@ void ShowErrorBox(std::wstring_view message) {
   HWND owner = boxOwner;
   HWND active = GetActiveWindow();
   ReleaseCapture();
-  const std::vector<HWND> disabled = DisableOtherWindows(owner);
+  const std::vector<HWND> disabled = OtherEnabledWindows(owner);
+  for (HWND window : disabled) EnableWindow(window, FALSE);
   MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
   for (HWND window : disabled) EnableWindow(window, TRUE);
   if (active != nullptr && IsWindow(active)) SetActiveWindow(active);

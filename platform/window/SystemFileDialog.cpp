@@ -25,7 +25,7 @@ constexpr std::size_t kFileNameCharacters = 32768;
 
 HHOOK centringHook = nullptr;
 
-void CentreOnWorkArea(HWND window) {
+void CentreOnWorkArea(HWND window) noexcept {
   RECT frame;
   GetWindowRect(window, &frame);
   MONITORINFO monitor{};
@@ -42,7 +42,7 @@ void CentreOnWorkArea(HWND window) {
 // would move it too, but on Windows it turns the dialog into its older look;
 // this hook sees only the activation of the dialog's window, centres it
 // there, and goes.
-LRESULT CALLBACK CentreDialogWhenActivated(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK CentreDialogWhenActivated(int code, WPARAM wParam, LPARAM lParam) noexcept {
   HHOOK hook = centringHook;
   if (code == HCBT_ACTIVATE) {
     auto* window = reinterpret_cast<HWND>(wParam);

@@ -77,16 +77,22 @@ HWND WindowObject::CreateWindowFor(DWORD exStyle, const wchar_t* className, cons
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), GetModuleHandleW(nullptr), this);
 }
 
-void WindowObject::Attach(HWND window) {
+bool WindowObject::Attach(HWND window) noexcept {
+  try {
+    Objects().insert_or_assign(window, this);
+  } catch (...) {
+    return false;  // out of memory
+  }
   window_ = window;
   baseProcedure_ = BaseProcedureOf(window);
-  Objects().insert_or_assign(window, this);
+  return true;
 }
 
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   if (message == WM_NCCREATE) {
     auto* object = static_cast<WindowObject*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    if (object != nullptr) object->Attach(window);
+    // Not tied, the window is not made, and its maker reports that.
+    if (object != nullptr && !object->Attach(window)) return FALSE;
   }
   WindowObject* object = ObjectOf(window);
   if (object == nullptr) return CallWindowProcW(BaseProcedureOf(window), window, message, wParam, lParam);

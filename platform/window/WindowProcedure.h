@@ -30,14 +30,14 @@ class WindowObject {
                        const RECT& bounds, HWND parent, int controlId = 0);
 
  private:
-  friend LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  void Attach(HWND window);
+  friend LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+  bool Attach(HWND window) noexcept;
 
   HWND window_ = nullptr;
   WNDPROC baseProcedure_ = nullptr;  // the class's handling of what the object leaves alone
 };
 
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
 // Registers a window class of ours once; its windows use WindowProcedure and
 // leave to DefWindowProcW what their object does not handle.

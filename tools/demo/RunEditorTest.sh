@@ -17,6 +17,7 @@ work=$build/tools/demo/players-prefix-test-$arch${setup:+-$setup}
 prefix=$work/wineprefix
 export WINEPREFIX=$prefix WINEARCH=$arch WINEDEBUG=-all
 source "$here/../wine/env.sh"
+game_key=$(game_key "$build")
 echo "under $(wine --version)"
 
 fail() {
@@ -29,7 +30,6 @@ case $setup in
 esac
 
 # A display of the test's own: the key press below reaches no other test's window.
-source "$here/../virtual-display.sh"
 start_virtual_display
 cleanup() {
   stop_wine_server "$prefix"
@@ -44,7 +44,7 @@ remove_prefix_without_32_bit_part "$prefix"
 mkdir -p "$prefix"
 if [ ! -f "$prefix.ready" ]; then
   wine wineboot >/dev/null 2>&1 </dev/null
-  share_wine_program_files "$build"
+  share_wine_program_files "$build" "$prefix"
   touch "$prefix.ready"
 fi
 wineserver -p >/dev/null 2>&1 </dev/null || true
@@ -62,7 +62,7 @@ mkdir -p "$game"
 winepath -w "$game" >"$work/game-folder" 2>/dev/null </dev/null
 game_folder=$(cat "$work/game-folder")
 quiet wine "$build/tools/sample-save/MakeSampleSave.exe" "$game_folder" || fail "no save in the player's game folder"
-quiet wine reg add "HKCU\\$TORUGA_GAME_KEY" /ve /t REG_SZ /d "$game_folder" /f
+quiet wine reg add "HKCU\\$game_key" /ve /t REG_SZ /d "$game_folder" /f
 quiet wine reg delete 'HKCU\Software\Wine\Fonts\Replacements' /f || true
 quiet wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d 'VL PGothic' /f
 quiet wine reg delete 'HKCU\Software\Wine\X11 Driver' /f || true
@@ -88,11 +88,11 @@ snapshot() {
   mkdir -p "$out"
   (
     cd "$out"
-    export_key game.reg "HKEY_CURRENT_USER\\${TORUGA_GAME_KEY%\\*}"
+    export_key game.reg "HKEY_CURRENT_USER\\${game_key%\\*}"
     export_key fonts.reg 'HKEY_CURRENT_USER\Software\Wine\Fonts'
     export_key x11.reg 'HKEY_CURRENT_USER\Software\Wine\X11 Driver'
   )
-  reading_wine_prefixes "$build" file_checksums >"$out/files"
+  file_checksums >"$out/files"
   (cd "$game" && sha256sum -- *) >"$out/game-files"
 }
 

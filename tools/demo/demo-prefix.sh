@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# demo-prefix.sh SAVE_FOLDER [managed|unmanaged]
+# demo-prefix.sh BUILD_DIR SAVE_FOLDER [managed|unmanaged]
 # Sets up the private demo prefix named by WINEPREFIX as the game's installer
 # would leave it: the default value of the game's registry key names
 # SAVE_FOLDER, and the Japanese UI font names map to an installed Japanese
@@ -7,8 +7,9 @@
 # places the windows itself. Leaves the prefix's server running.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-save_folder=$1
-placement=${2:-managed}
+build=$1
+save_folder=$2
+placement=${3:-managed}
 
 # The marker outside the prefix records which set-up made it, so a changed
 # set-up is applied again.
@@ -20,7 +21,7 @@ setup_version=$(sha256sum <"$setup")
 if [ "$(cat "$ready" 2>/dev/null)" != "$setup_version" ]; then
   [ -d "$WINEPREFIX" ] || echo "run: creating the demo Wine prefix $WINEPREFIX (once; takes about half a minute)"
   mkdir -p "$WINEPREFIX"
-  sh "$setup" >/dev/null 2>&1 </dev/null || { echo "run: could not set up the demo prefix $WINEPREFIX" >&2; exit 1; }
+  bash "$setup" >/dev/null 2>&1 </dev/null || { echo "run: could not set up the demo prefix $WINEPREFIX" >&2; exit 1; }
   echo "$setup_version" >"$ready"
 fi
 # Wine draws the buttons of the title bars it paints itself with its Marlett
@@ -39,4 +40,4 @@ managed=Y
 set_window_placement "$managed" >/dev/null 2>&1 </dev/null
 
 game_folder=$(winepath -w "$save_folder" 2>/dev/null </dev/null)
-wine reg add "HKCU\\$TORUGA_GAME_KEY" /ve /t REG_SZ /d "$game_folder" /f >/dev/null 2>&1 </dev/null
+wine reg add "HKCU\\$(game_key "$build")" /ve /t REG_SZ /d "$game_folder" /f >/dev/null 2>&1 </dev/null

@@ -38,7 +38,6 @@ trap cleanup EXIT
 tour=false
 if [ -z "${DISPLAY:-}" ]; then
   echo "run: no DISPLAY; starting a virtual display and touring the editor on it"
-  source "$here/../virtual-display.sh"
   start_virtual_display
   virtual_display=$VIRTUAL_DISPLAY_PID
   tour=true
@@ -52,8 +51,8 @@ else
   if $tour; then placement=unmanaged; else placement=managed; fi
   new_prefix=false
   [ -d "$WINEPREFIX" ] || new_prefix=true
-  "$here/demo-prefix.sh" "$save_folder" "$placement"
-  if $new_prefix; then share_wine_program_files "$build"; fi
+  "$here/demo-prefix.sh" "$build" "$save_folder" "$placement"
+  if $new_prefix; then share_wine_program_files "$build" "$WINEPREFIX"; fi
 fi
 
 # Through a file, not a pipe: Wine's helper processes, started by the first

@@ -1,5 +1,6 @@
-# Sourced (POSIX sh) by every script that runs Wine: the settings all our Wine
-# runs share, the game's registry key, and facts about Wine and its prefixes.
+# Sourced (bash) by every script that runs Wine, the players' run command
+# among them: the settings all our Wine runs share, and what they do with
+# Wine, its prefixes and a virtual display.
 
 # Quiet unless asked; no offer to install Mono or Gecko, no menu entries or
 # file associations on the Linux desktop, no debugger waiting after a crash.
@@ -9,8 +10,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winedbg.exe=d"
 # game's key are Japanese.
 export LC_ALL=C.UTF-8
 
-# The game's key under HKEY_CURRENT_USER; its default value names the game's folder.
-TORUGA_GAME_KEY='Software\Vantorel\雷鳴城トルガ'
+# The game's key under HKEY_CURRENT_USER, as the program defines it; the
+# build writes it out (tools/demo/CMakeLists.txt).
+game_key() {
+  cat "$1/tools/demo/game-key.txt"
+}
 
 # Whether a window manager places the windows (Y) or Wine itself does (N, for
 # a display without one), in the prefix named by WINEPREFIX.
@@ -18,14 +22,27 @@ set_window_placement() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f
 }
 
-# Where a build's Wine session records its virtual display.
-wine_session_folder() {
-  echo "$1/wine-session"
+# The Wine processes of the prefix $1: its server and the Windows programs in
+# it, which all carry the prefix in their environment.
+wine_processes_of() {
+  local environ pid
+  for environ in $(grep -lsxzF "WINEPREFIX=$1" /proc/[0-9]*/environ); do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    case $(readlink "/proc/$pid/exe" 2>/dev/null) in
+      */wine*) echo "$pid" ;;
+    esac
+  done
 }
 
-# Ends the prefix's Wine server and every program in it.
+# Ends the prefix's Wine server and every program in it, also those whose
+# server is gone already (a keeper left from a run that was killed), which
+# the server's own shutdown does not reach.
 stop_wine_server() {
   WINEPREFIX="$1" wineserver -k >/dev/null 2>&1 || true
+  local pids
+  pids=$(wine_processes_of "$1")
+  [ -z "$pids" ] || kill -9 $pids 2>/dev/null || true
 }
 
 # A 64-bit prefix made while Wine had no 32-bit part cannot run the editor, a
@@ -50,37 +67,21 @@ remove_prefix_without_32_bit_part() {
 # same in every prefix of one Wine, and never written afterwards.
 wine_program_files='\.(dll|exe|drv|sys|acm|cpl|ocx|vxd|tlb|nls|ds|msstyles)$'
 
-# The lock of a prefix, held while wine-run.sh sets it up and while it is copied.
-wine_prefix_lock() {
-  echo "$1.lock"
-}
-
-# The lock of all the prefixes in the build folder $1: held alone while
-# share_wine_program_files makes their files links, shared by what reads them.
-# Each file made a link is put back under its name by way of a temporary one,
-# which a reader would find gone.
-wine_prefixes_lock() {
-  echo "$1/wineprefixes.lock"
-}
-
-# Stores each of Wine's program files once in all the prefixes of a build
-# folder (a prefix takes 0.6 to 1.3 GB, almost all of it these files). The
-# tests' copies in prefixes/ hold links already, and go when their test ends.
+# Stores each of Wine's program files in the new prefix $2 once for the whole
+# build folder $1 (a prefix takes 0.6 to 1.3 GB, almost all of it these
+# files): in $1/wine-files under its checksum, and in the prefix as a link to
+# that. Only the new prefix's own names are replaced, before anything runs in
+# it; no other prefix is touched, so nothing needs a lock.
 share_wine_program_files() (
-  exec 8>"$(wine_prefixes_lock "$1")"
-  flock 8
-  find "$1" -maxdepth 5 -path "$1/prefixes" -prune -o -name drive_c -prune -printf '%h\0' |
-    xargs -0 -r hardlink -c -q -i "$wine_program_files" --
-)
-
-# Runs a command that reads prefixes of the build folder $1 while none of
-# their files is made a link. The command starts no program that outlasts
-# it, which would hold the lock.
-reading_wine_prefixes() (
-  exec 8>"$(wine_prefixes_lock "$1")"
-  flock -s 8
-  shift
-  "$@"
+  store=$1/wine-files
+  mkdir -p "$store"
+  cd "$2" || exit
+  find . -type f -links 1 -regextype posix-extended -regex ".*$wine_program_files" -print0 |
+    xargs -0 -r sha256sum -z |
+    while IFS= read -r -d '' line; do
+      sum=${line%% *} file=${line#*  }
+      ln "$file" "$store/$sum" 2>/dev/null || ln -f "$store/$sum" "$file"
+    done
 )
 
 # Lists the entries of the prefix in the current folder, NUL-terminated, that
@@ -93,19 +94,16 @@ lasting_prefix_entries() {
     \( -regex '\./drive_c/users/[^/]+/Temp' -prune -o -true \) "$@" -print0
 }
 
-# Copies the prefix $2 of the build folder $1 as $3: Wine's program files as
-# links to the model's, every other file, which Wine may rewrite in place, as
-# a copy of its own from the start (the server writes into a registry file
-# that has a second link). A file replaced as it is copied (a registry file
-# that the server has saved under a name of its own) is copied once more.
-copy_wine_prefix() (
+# Copies the prefix $1 as $2: Wine's program files as links to the model's,
+# which no one writes, every other file, which Wine may rewrite in place, as a
+# copy of its own (the server writes into a registry file that has a second
+# link). A file replaced as it is copied (a registry file that the model's
+# server has saved under a name of its own) is copied once more.
+copy_prefix() (
   set -e
-  exec 8>"$(wine_prefixes_lock "$1")" 9>"$(wine_prefix_lock "$2")"
-  flock 9
-  flock -s 8
-  mkdir -p "$3"
-  copy=$(cd "$3" && pwd)
-  cd "$2"
+  mkdir -p "$2"
+  copy=$(cd "$2" && pwd)
+  cd "$1"
   lasting_prefix_entries -type d | (cd "$copy" && xargs -0 -r mkdir -p)
   program_file=".*$wine_program_files"
   lasting_prefix_entries -type f -regex "$program_file" | xargs -0 -r cp -l --parents -t "$copy"
@@ -123,4 +121,21 @@ wine_has_32_bit_part() {
 # Wine cannot read); every other line, Wine's errors among them, passes.
 without_wine_start_notes() {
   grep --line-buffered -v -E '^wine: Read access denied for device .*, FS volume label and serial are not available\.$' || true
+}
+
+# Starts Xvfb on a free display (1024 x 768) and exports DISPLAY; its process
+# is VIRTUAL_DISPLAY_PID, and stop_virtual_display ends it.
+start_virtual_display() {
+  local fifo number
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 </dev/null &
+  VIRTUAL_DISPLAY_PID=$!
+  read -r number <"$fifo"
+  rm -f "$fifo"
+  export DISPLAY=":$number"
+}
+
+stop_virtual_display() {
+  kill "$VIRTUAL_DISPLAY_PID" 2>/dev/null || true
 }

@@ -1,11 +1,11 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Brings a private Wine prefix (WINEPREFIX) up and sets what a test or demo run needs:
 # a persistent server, no window-manager waits, and Japanese fonts for the
 # Japanese UI font names in any locale. A prefix of a test's own may ask for
 # windows that a window manager frames (TORUGA_MANAGED_WINDOWS=Y) and for
 # another screen resolution (TORUGA_DPI, in dots per inch).
-set -e
-. "$(dirname "$0")/env.sh"
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
 wineserver -p
 wine wineboot
 set_window_placement "${TORUGA_MANAGED_WINDOWS:-N}"
