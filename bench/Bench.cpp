@@ -36,8 +36,8 @@ constexpr int kStartsPerRound = 3;
 constexpr double kStartupTarget = 1.05;
 constexpr double kOperationTarget = 1.10;
 constexpr double kMemoryTarget = 1.10;
-// The shipped program keeps to 300 KiB with each compiler it is built with.
-constexpr std::int64_t kExeLimitBytes = 300 * 1024;
+// The shipped program keeps to its cap with each compiler it is built with.
+constexpr std::int64_t kExeLimitBytes = TORUGA_PROGRAM_CAP_BYTES;
 constexpr int kSoakOperations = 10000;
 // What the editor's private memory may grow over the soak beyond the bare window's.
 constexpr long long kSoakGrowthBeyondBareKb = 256;

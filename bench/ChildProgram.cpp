@@ -46,10 +46,10 @@ ChildProgram::ChildProgram(const std::string& label, const std::wstring& executa
   startupMilliseconds_ = stopwatch.Microseconds() / 1000;
 }
 
-ChildProgram::~ChildProgram() {
-  if (process_.hProcess == nullptr) return;
-  TerminateProcess(process_.hProcess, 0);
-  WaitForSingleObject(process_.hProcess, INFINITE);
+ChildProgram::EndedProcess::~EndedProcess() {
+  if (hProcess == nullptr) return;
+  TerminateProcess(hProcess, 0);
+  WaitForSingleObject(hProcess, INFINITE);
 }
 
 HWND ChildProgram::WaitForMainWindow(std::wstring_view caption) const {

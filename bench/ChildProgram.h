@@ -12,14 +12,13 @@
 // argument and timed until its main window is on the screen and idle: from
 // just before CreateProcessW until the process waits for input, its visible
 // top-level window with the caption exists, and a WM_NULL sent to that
-// window has come back. Ended by the destructor.
+// window has come back. Ended by the destructor, and by a constructor that
+// fails once the process has started.
 class ChildProgram {
  public:
   // label names the program in failures.
   ChildProgram(const std::string& label, const std::wstring& executable, const std::wstring& savePath,
                std::wstring_view caption);
-  ~ChildProgram();
-
   ChildProgram(const ChildProgram&) = delete;
   ChildProgram& operator=(const ChildProgram&) = delete;
 
@@ -37,7 +36,12 @@ class ChildProgram {
 
   std::string label_;
 
-  ScopedProcessInformation process_;
+  // Ends the process as it goes: a member, so also when the constructor
+  // throws, which runs no destructor of the program's own.
+  struct EndedProcess : ScopedProcessInformation {
+    ~EndedProcess();
+  };
+  EndedProcess process_;
   HWND mainWindow_ = nullptr;
   double startupMilliseconds_ = 0;
 };

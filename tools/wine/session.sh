@@ -163,10 +163,11 @@ start_server() {
 keeper_runs() {
   local pid kind keeper=false server=false
   for pid in $(wine_processes_of "$1"); do
-    kind=$(tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | head -n 2 | tr '\n' ' ')
+    # A process may end between the listing and this look.
+    kind=$({ tr '\0' '\n' <"/proc/$pid/cmdline"; } 2>/dev/null | head -n 2 | tr '\n' ' ')
     case $kind in
       *WineKeeper.exe*)
-        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "TORUGA_WINE_SESSION=$2" && keeper=true ;;
+        { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "TORUGA_WINE_SESSION=$2" && keeper=true ;;
       *wineserver*) server=true ;;
     esac
   done
