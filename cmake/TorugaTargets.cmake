@@ -1,6 +1,6 @@
 # toruga_add_test(NAME SOURCES... [LIBS libs...] [LABELS labels...]
 #                 [LOCKS resources...] [FIXTURE fixture] [TIMEOUT seconds]
-#                 [SERIAL] [IN_32_BIT_PREFIX])
+#                 [SERIAL] [IN_32_BIT_PREFIX] [COST seconds])
 # One GoogleTest executable; each test case becomes a CTest test. Under the
 # Windows toolchain the tests run through the Wine wrapper (the emulator),
 # on the display and in the prefix of the Wine session's fixtures; their
@@ -12,6 +12,9 @@
 # tests' place, which so comes up before them and goes after them.
 # TIMEOUT gives each test that many seconds instead of 120.
 # IN_32_BIT_PREFIX runs the tests in the build's 32-bit Wine prefix.
+# COST is about how long each test takes: CTest starts the costliest first
+# where no earlier run has timed them (a fresh build), so that long tests
+# that share a lock do not run one after another at the end.
 # Without TORUGA_LIST_TESTS_UNDER_WINE the Windows test programs are built but
 # not listed, so their tests are not in CTest's list: for a system on which
 # Wine cannot be installed.
@@ -20,7 +23,7 @@ if(CMAKE_CROSSCOMPILING AND NOT TORUGA_LIST_TESTS_UNDER_WINE)
   message(STATUS "The Windows test programs are built, their tests left for a build with Wine: listing them runs them under Wine (TORUGA_LIST_TESTS_UNDER_WINE is OFF)")
 endif()
 function(toruga_add_test name)
-  cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "FIXTURE;TIMEOUT" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL;IN_32_BIT_PREFIX" "FIXTURE;TIMEOUT;COST" "SOURCES;LIBS;LABELS;LOCKS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   # Under Windows our own entry, which waits for the program's threads to
   # start before it ends (testing/TestMain.cpp).
@@ -57,6 +60,9 @@ function(toruga_add_test name)
   endif()
   if(T_LOCKS)
     list(APPEND props RESOURCE_LOCK "${T_LOCKS}")
+  endif()
+  if(T_COST)
+    list(APPEND props COST ${T_COST})
   endif()
   if(fixture)
     list(APPEND props FIXTURES_REQUIRED ${fixture})
